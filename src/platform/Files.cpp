@@ -1,0 +1,143 @@
+// Files.cpp: program paths, case-insensitive resolution and atomic writes.
+#include "platform/Files.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+std::string ProgramDirectory;
+
+namespace {
+
+std::function<bool(const std::string&)> writeFault;
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The entry of dir whose name equals name ignoring case; name itself when
+// it exists as written or nothing matches.
+std::string MatchEntry(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  if (fs::exists(dir / name, ec)) return name;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    std::string candidate = entry.path().filename().string();
+    if (SameIgnoringCase(candidate, name)) return candidate;
+  }
+  return name;
+}
+
+}  // namespace
+
+std::string ResolveHostPath(const std::string& path) {
+  std::string slashed = path;
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  fs::path result = slashed.starts_with('/') ? fs::path("/") : fs::path();
+  std::stringstream parts(slashed);
+  std::string part;
+  while (std::getline(parts, part, '/')) {
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      result = result.parent_path();
+      continue;
+    }
+    fs::path dir = result.empty() ? fs::path(".") : result;
+    result /= MatchEntry(dir, part);
+  }
+  return result.string();
+}
+
+std::string ProgramPath(const std::string& programPath) {
+  return ResolveHostPath(ProgramDirectory + programPath);
+}
+
+bool FileExists(const std::string& hostPath) {
+  std::error_code ec;
+  return fs::is_regular_file(hostPath, ec);
+}
+
+bool DirectoryExists(const std::string& hostPath) {
+  std::error_code ec;
+  return fs::is_directory(hostPath, ec);
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& hostPath) {
+  std::ifstream in(hostPath, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return bytes.str();
+}
+
+bool WriteFileAtomic(const std::string& hostPath, const std::string& bytes,
+                     std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (writeFault && writeFault(hostPath)) return fail("the disk is full");
+  fs::path target(hostPath);
+  std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  int fd = mkstemp(tmpl.data());
+  if (fd < 0) return fail("cannot create a file in " + target.parent_path().string());
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) ok = false; else done += static_cast<std::size_t>(n);
+  }
+  struct stat old {};
+  mode_t mode = stat(hostPath.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  ok = ok && fchmod(fd, mode) == 0 && fsync(fd) == 0;
+  ok = (close(fd) == 0) && ok;
+  if (!ok || std::rename(tmpl.c_str(), hostPath.c_str()) != 0) {
+    std::remove(tmpl.c_str());
+    return fail("cannot write " + hostPath);
+  }
+  return true;
+}
+
+bool RemoveFile(const std::string& hostPath) {
+  std::error_code ec;
+  return fs::remove(hostPath, ec);
+}
+
+bool MakeDirectories(const std::string& hostPath) {
+  std::error_code ec;
+  fs::create_directories(hostPath, ec);
+  return DirectoryExists(hostPath);
+}
+
+std::string WindowsDirectory() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  fs::path base = (xdg && *xdg) ? fs::path(xdg)
+                  : fs::path(home && *home ? home : "/tmp") / ".config";
+  fs::path dir = base / "kestrel";
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+  return dir.string();
+}
+
+void SetWriteFault(std::function<bool(const std::string&)> fault) {
+  writeFault = std::move(fault);
+}
+
+}  // namespace platform

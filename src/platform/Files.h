@@ -1,0 +1,55 @@
+// Files.h: program paths and safe file writing.
+//
+// Exports ProgramDirectory (the folder the program runs in), the resolution
+// of the system's backslash paths ("\data\kes8.dat") to host files with the
+// letter case ignored, whole-file reading, the atomic write (a temporary file
+// beside the target, renamed over it), and the private per-user "Windows
+// directory". Writes can be made to fail by a test through SetWriteFault.
+// Pure C++ (std::filesystem); no Qt.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The program folder as a host path without a trailing slash. Every data path
+// of the program is ProgramDirectory followed by a path that starts with a
+// backslash. Set once at start-up (the current directory, or --program-dir).
+extern std::string ProgramDirectory;
+
+// Turns a path written with backslashes or slashes into a host path. Each
+// component that exists on disk under another letter case is replaced by the
+// name found; components that do not exist keep their written case, so the
+// result can name a file about to be created.
+std::string ResolveHostPath(const std::string& path);
+
+// ResolveHostPath(ProgramDirectory + programPath).
+std::string ProgramPath(const std::string& programPath);
+
+bool FileExists(const std::string& hostPath);
+bool DirectoryExists(const std::string& hostPath);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& hostPath);
+
+// Writes bytes to a temporary file beside hostPath and renames it over the
+// old file, so a failure at any moment leaves the old or the new file whole.
+// On failure returns false, leaves the old file untouched and, when error is
+// given, describes the failure there.
+bool WriteFileAtomic(const std::string& hostPath, const std::string& bytes,
+                     std::string* error = nullptr);
+
+bool RemoveFile(const std::string& hostPath);
+bool MakeDirectories(const std::string& hostPath);
+
+// The private per-user folder that stands in for the Windows directory:
+// $XDG_CONFIG_HOME/kestrel (or ~/.config/kestrel), created with mode 0700.
+std::string WindowsDirectory();
+
+// Test hook: when set and it returns true for a path, writes to that path
+// fail as a full disk would.
+void SetWriteFault(std::function<bool(const std::string& hostPath)> fault);
+
+}  // namespace platform
