@@ -1,0 +1,59 @@
+// System.h: what the host offers besides windows.
+//
+// Beep, busy cursor, free memory and resources (tests can set them), the
+// display's colour count (tests can force 2), the local clock (tests can pin
+// it), starting another program with an argument list (never through a
+// shell), the help viewer, the standard choosers, and the clipboard.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "platform/Prompts.h"
+
+namespace platform {
+
+void Beep();
+int BeepCount();   // beeps since start (tests read it)
+
+void SetBusyCursor(bool busy);
+
+// Free memory in bytes and free resources in percent. On this host the
+// resource figures are the share of memory still available.
+std::int64_t FreeMemoryBytes();
+enum class Resource { System, Gdi, User };
+int FreeResourcePercent(Resource kind);
+struct ResourceOverride {
+  std::int64_t memoryBytes;
+  int systemPercent, gdiPercent, userPercent;
+};
+void SetResourceOverride(std::optional<ResourceOverride> figures);
+
+// Number of colours the display shows; 2 on a monochrome display.
+int DisplayColourCount();
+void SetColourCountOverride(std::optional<int> colours);
+
+struct LocalTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+LocalTime Now();
+void SetClockOverride(std::optional<LocalTime> moment);
+
+// Starts a program detached, with its own argument list.
+bool StartProgram(const std::string& hostPath, const std::vector<std::string>& arguments);
+
+// Shows a help topic by context number.
+void ShowHelp(const std::string& helpFile, int context);
+
+// The standard choosers; nothing when cancelled.
+std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& pattern);
+std::optional<Colour> ChooseColour(Colour initial);
+
+void SetClipboardText(const std::string& text);
+void SetClipboardBitmap(const Bitmap& bitmap);
+std::string ClipboardText();
+
+}  // namespace platform

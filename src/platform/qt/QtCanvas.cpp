@@ -1,0 +1,152 @@
+// QtCanvas.cpp: drawing primitives on a QPainter.
+//
+// Every primitive opens its own QPainter on the device and closes it, so the
+// backing image can be shown between any two primitives.
+#include "platform/qt/QtCanvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/qt/QtHost.h"
+
+namespace platform::qt {
+
+namespace {
+
+QColor ToQColour(Colour c) { return QColor(c.r, c.g, c.b); }
+
+Qt::PenStyle ToQStyle(PenStyle style) {
+  switch (style) {
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::None: return Qt::NoPen;
+    case PenStyle::Solid: break;
+  }
+  return Qt::SolidLine;
+}
+
+QImage MonoToImage(const Bitmap& bitmap, Colour fg, Colour bg) {
+  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x)
+      image.setPixel(x, y, (bitmap.Pixel(x, y).Rgb() == 0 ? fg : bg).Rgb() | 0xff000000u);
+  return image;
+}
+
+}  // namespace
+
+QFont MakeFont(const FontSpec& spec) {
+  QFont font(QString::fromStdString(spec.face.empty() ? (spec.fixedPitch ? "DejaVu Sans Mono" : "DejaVu Sans")
+                                                      : spec.face));
+  if (spec.fixedPitch) font.setStyleHint(QFont::Monospace);
+  font.setPixelSize(std::max(1, spec.height));
+  font.setWeight(spec.weight >= 600 ? QFont::Bold : QFont::Normal);
+  if (spec.width > 0) {
+    QFontMetrics metrics(font);
+    int natural = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
+    font.setStretch(std::clamp(spec.width * 100 / natural, 1, 4000));
+  }
+  return font;
+}
+
+void QtCanvas::ApplyShapeState(QPainter& painter) const {
+  QPen pen(ToQColour(pen_.colour));
+  pen.setStyle(ToQStyle(pen_.style));
+  pen.setWidth(std::max(1, pen_.width));
+  painter.setPen(pen);
+  painter.setBrush(filled_ ? QBrush(ToQColour(brush_)) : QBrush(Qt::NoBrush));
+  if (mode_ == DrawMode::Xor) painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+}
+
+void QtCanvas::Line(int x1, int y1, int x2, int y2) {
+  QPainter painter(device_);
+  ApplyShapeState(painter);
+  painter.drawLine(x1, y1, x2, y2);
+}
+
+void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
+  QPainter painter(device_);
+  painter.setRenderHint(QPainter::Antialiasing, mode_ == DrawMode::Copy);
+  ApplyShapeState(painter);
+  painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
+  QPainter painter(device_);
+  ApplyShapeState(painter);
+  painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void QtCanvas::FillRect(int left, int top, int right, int bottom, Colour colour) {
+  QPainter painter(device_);
+  painter.fillRect(QRect(left, top, right - left, bottom - top), ToQColour(colour));
+}
+
+void QtCanvas::Text(int x, int y, const std::string& text) {
+  QPainter painter(device_);
+  painter.setFont(MakeFont(font_));
+  painter.setPen(ToQColour(textColour_));
+  QString q = ToQ(text);
+  QFontMetrics metrics(painter.font());
+  QRect cell(x, y, metrics.horizontalAdvance(q), std::max(font_.height, metrics.height()));
+  if (opaque_) painter.fillRect(cell, ToQColour(background_));
+  painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, q);
+}
+
+int QtCanvas::TextWidth(const std::string& text) {
+  return QFontMetrics(MakeFont(font_)).horizontalAdvance(ToQ(text));
+}
+
+void QtCanvas::DrawMonoBitmap(const Bitmap& bitmap, int x, int y, int width, int height,
+                              Colour fg, Colour bg) {
+  if (bitmap.Empty()) return;
+  QPainter painter(device_);
+  QImage image = MonoToImage(bitmap, fg, bg);
+  QRect target(x, y, width > 0 ? width : bitmap.Width(), height > 0 ? height : bitmap.Height());
+  painter.drawImage(target, image);
+}
+
+void QtCanvas::DrawBitmap(const Bitmap& bitmap, int x, int y, int width, int height) {
+  if (bitmap.Empty()) return;
+  QPainter painter(device_);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  QRect target(x, y, width > 0 ? width : bitmap.Width(), height > 0 ? height : bitmap.Height());
+  painter.drawImage(target, ToQImage(bitmap));
+}
+
+void QtCanvas::InvertRect(int left, int top, int right, int bottom) {
+  QPainter painter(device_);
+  painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+  painter.fillRect(QRect(left, top, right - left, bottom - top), Qt::black);
+}
+
+Bitmap QtCanvas::CopyArea(int left, int top, int right, int bottom) {
+  auto* image = dynamic_cast<QImage*>(device_);
+  if (!image) return Bitmap(right - left, bottom - top);
+  qreal ratio = image->devicePixelRatio();
+  QImage part = image->copy(QRect(QPoint(int(left * ratio), int(top * ratio)),
+                                  QPoint(int(right * ratio) - 1, int(bottom * ratio) - 1)));
+  if (ratio != 1.0) part = part.scaled(right - left, bottom - top);
+  return FromQImage(part);
+}
+
+QImage ToQImage(const Bitmap& bitmap) {
+  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x)
+      image.setPixel(x, y, bitmap.Pixel(x, y).Rgb() | 0xff000000u);
+  return image;
+}
+
+Bitmap FromQImage(const QImage& source) {
+  QImage image = source.convertToFormat(QImage::Format_RGB32);
+  Bitmap bitmap(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      bitmap.SetPixel(x, y, Colour::FromRgb(image.pixel(x, y) & 0xffffffu));
+  return bitmap;
+}
+
+}  // namespace platform::qt

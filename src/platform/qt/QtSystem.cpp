@@ -1,0 +1,163 @@
+// QtSystem.cpp: beep, cursor, resources, colours, clock, programs, help,
+// choosers and clipboard on Qt.
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScreen>
+#include <QTextBrowser>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Files.h"
+#include "platform/System.h"
+#include "platform/Windows.h"
+#include "platform/qt/QtHost.h"
+
+namespace platform {
+
+namespace {
+
+int beeps = 0;
+std::optional<ResourceOverride> resourceOverride;
+std::optional<int> colourOverride;
+std::optional<LocalTime> clockOverride;
+
+// MemAvailable and MemTotal of /proc/meminfo, in bytes.
+std::pair<std::int64_t, std::int64_t> MemoryFigures() {
+  std::ifstream in("/proc/meminfo");
+  std::string key;
+  std::int64_t value = 0, available = 0, total = 0;
+  std::string unit;
+  while (in >> key >> value >> unit) {
+    if (key == "MemAvailable:") available = value * 1024;
+    if (key == "MemTotal:") total = value * 1024;
+  }
+  return {available, total};
+}
+
+}  // namespace
+
+void Beep() {
+  ++beeps;
+  if (QApplication::instance()) QApplication::beep();
+}
+
+int BeepCount() { return beeps; }
+
+void SetBusyCursor(bool busy) {
+  if (!QApplication::instance()) return;
+  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+std::int64_t FreeMemoryBytes() {
+  if (resourceOverride) return resourceOverride->memoryBytes;
+  return MemoryFigures().first;
+}
+
+int FreeResourcePercent(Resource kind) {
+  if (resourceOverride) {
+    switch (kind) {
+      case Resource::System: return resourceOverride->systemPercent;
+      case Resource::Gdi: return resourceOverride->gdiPercent;
+      case Resource::User: return resourceOverride->userPercent;
+    }
+  }
+  auto [available, total] = MemoryFigures();
+  return total > 0 ? static_cast<int>(available * 100 / total) : 100;
+}
+
+void SetResourceOverride(std::optional<ResourceOverride> figures) { resourceOverride = figures; }
+
+int DisplayColourCount() {
+  if (colourOverride) return *colourOverride;
+  InitHost();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  int depth = screen ? screen->depth() : 24;
+  return depth >= 31 ? 1 << 30 : 1 << depth;
+}
+
+void SetColourCountOverride(std::optional<int> colours) { colourOverride = colours; }
+
+LocalTime Now() {
+  if (clockOverride) return *clockOverride;
+  QDateTime now = QDateTime::currentDateTime();
+  return {now.date().year(), now.date().month(), now.date().day(),
+          now.time().hour(), now.time().minute(), now.time().second()};
+}
+
+void SetClockOverride(std::optional<LocalTime> moment) { clockOverride = moment; }
+
+bool StartProgram(const std::string& hostPath, const std::vector<std::string>& arguments) {
+  QStringList args;
+  for (const std::string& a : arguments) args << QString::fromStdString(a);
+  QFileInfo info(QString::fromStdString(hostPath));
+  return QProcess::startDetached(info.absoluteFilePath(), args, info.absolutePath());
+}
+
+void ShowHelp(const std::string& helpFile, int context) {
+  if (const auto& hook = detail::HelpHook()) {
+    hook(helpFile, context);
+    return;
+  }
+  InitHost();
+  // Topics are files "<context>.html" in the help folder beside the program.
+  std::string stem = helpFile.substr(0, helpFile.find('.'));
+  std::string topic = ProgramPath("\\help\\" + stem + "\\" + std::to_string(context) + ".html");
+  auto* viewer = new QTextBrowser;
+  viewer->setAttribute(Qt::WA_DeleteOnClose);
+  viewer->setWindowTitle(QString::fromStdString(helpFile));
+  if (auto html = ReadFileBytes(topic))
+    viewer->setHtml(QString::fromUtf8(html->data(), static_cast<int>(html->size())));
+  else
+    viewer->setPlainText(QString("Help topic %1 is not installed.").arg(context));
+  viewer->resize(640, 480);
+  viewer->show();
+}
+
+std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& pattern) {
+  if (const auto& hook = detail::ChooserHook())
+    return hook({ChooserRequest::Kind::OpenFile, title, pattern});
+  InitHost();
+  std::string host = ResolveHostPath(pattern);
+  QFileInfo info(QString::fromStdString(host));
+  QString chosen = QFileDialog::getOpenFileName(qt::DialogParent(), qt::ToQ(title), info.absolutePath(),
+                                                info.fileName() + ";;*");
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
+}
+
+std::optional<Colour> ChooseColour(Colour initial) {
+  if (const auto& hook = detail::ChooserHook()) {
+    std::ostringstream start;
+    start << initial.Rgb();
+    auto answer = hook({ChooserRequest::Kind::Colour, "Colour", start.str()});
+    if (!answer) return std::nullopt;
+    return Colour::FromRgb(static_cast<std::uint32_t>(std::stoul(*answer, nullptr, 0)));
+  }
+  InitHost();
+  QColor chosen = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), qt::DialogParent());
+  if (!chosen.isValid()) return std::nullopt;
+  return Colour{std::uint8_t(chosen.red()), std::uint8_t(chosen.green()), std::uint8_t(chosen.blue())};
+}
+
+void SetClipboardText(const std::string& text) {
+  InitHost();
+  QGuiApplication::clipboard()->setText(qt::ToQ(text));
+}
+
+void SetClipboardBitmap(const Bitmap& bitmap) {
+  InitHost();
+  QGuiApplication::clipboard()->setImage(qt::ToQImage(bitmap));
+}
+
+std::string ClipboardText() {
+  InitHost();
+  return qt::FromQ(QGuiApplication::clipboard()->text());
+}
+
+}  // namespace platform
