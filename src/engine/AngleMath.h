@@ -1,0 +1,74 @@
+// AngleMath.h: angle conversions, foldings and guarded arc functions.
+//
+// Exports the two degree/radian factor sets, which are not interchangeable:
+// the ten-digit chart-engine set (DegreeFactor 0.01745329252, 57.29577951,
+// 2 pi as 6.283185308) used by the chart calculation, the Sun, Moon and
+// planets; and the exact set (pi/180, 180/pi, 2 pi) used by the house systems.
+// Every function is pure; angles are doubles, trigonometric arguments radians.
+#pragma once
+
+namespace engine {
+
+// The chart engine's ten-digit factors.
+inline constexpr double kDegreeFactor = 0.01745329252;   // radians per degree
+inline constexpr double kRadianFactor = 57.29577951;     // degrees per radian
+inline constexpr double kTwoPiChart = 6.283185308;       // whole turn, radians
+inline constexpr double kPiChart = kTwoPiChart / 2.0;    // half turn, radians
+
+// The exact factors.
+inline constexpr double kPiExact = 3.14159265358979323846;
+inline constexpr double kTwoPiExact = 2.0 * kPiExact;
+inline constexpr double kRadPerDegExact = kPiExact / 180.0;
+inline constexpr double kDegPerRadExact = 180.0 / kPiExact;
+
+// Truncation toward zero: sign(x) * floor(abs(x)).
+double Fix(double x);
+// Largest whole number <= x.
+double Floor(double x);
+// Fix(x) + Fix((sign(x) - 1) / 2): floor(x) except that a negative whole
+// number n gives n - 1; HalfFloor(0) is 0.
+double HalfFloor(double x);
+// Sign of x: -1, 0 or +1.
+double Sign(double x);
+
+double ToRadians(double degrees);        // x * 0.01745329252
+double ToDegrees(double radians);        // x * 57.29577951
+double ToRadiansExact(double degrees);   // x * pi/180
+double ToDegreesExact(double radians);   // x * 180/pi
+
+// arctan(x / (sqrt(1 - x*x) + 1e-20)) in radians; finite at x = +-1.
+// Undefined (NaN) for abs(x) > 1, as the square root is.
+double ArcSine(double x);
+// arctan(x / sqrt(1 - x*x)), no guard.
+double ArcSineRaw(double x);
+// arctan(sqrt(1 - x*x) / x), no guard; correct for x > 0 only.
+double ArcCosineRaw(double x);
+
+// x - Floor(x / 6.283185308) * 6.283185308.
+double ReduceTwoPi(double x);
+// x - Floor(x / m) * m.
+double ReduceModulo(double x, double m);
+// While x > 360 subtract 360, then while x < 0 add 360; 360 stays 360.
+double NormalizeDegrees(double x);
+// If x < 0 add 360 once, then if x > 360 subtract 360 once.
+double FoldDegreesOnce(double x);
+// If x > 6.283185308 subtract it once, then if x < 0 add it once.
+double FoldTwoPi(double x);
+// The remainder of x by 360 keeping the sign of x, times DegreeFactor:
+// a radian value in (-2 pi, 2 pi).
+double DegreesToTurnRadians(double degrees);
+// Quadrant arctangent in degrees 0..360 by the chart engine's rule: an exact
+// zero x is replaced by 1e-6; 180 is added when the arctangent is negative
+// and again when y is negative (a negative zero counts as negative in both
+// tests), then folded once.
+double Atan2Degrees(double y, double x);
+// While h < 0 add 24, while h > 24 subtract 24.
+double NormalizeHours(double hours);
+
+// The arc from a to b along the shorter way, radians, for two longitudes in
+// 0..2 pi: its size is abs(a - b) or 2 pi minus it, whichever is at most pi,
+// and it is negative when the motion from a to b is backward. Sets
+// *retrograde (when given) to that backward flag.
+double ShorterArc(double a, double b, bool* retrograde = nullptr);
+
+}  // namespace engine

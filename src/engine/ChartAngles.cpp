@@ -1,0 +1,48 @@
+// ChartAngles.cpp: the Ascendant, Mid Heaven, Vertex and East Point.
+#include "engine/ChartAngles.h"
+
+#include <cmath>
+
+#include "chart/ChartRecord.h"
+#include "engine/AngleMath.h"
+#include "engine/EngineState.h"
+
+namespace engine {
+
+namespace {
+
+// arctan(y / x) brought into 0..2 pi by the half-turn rule of these angles:
+// add pi when negative, and again when `secondHalf`.
+double HalfTurnRule(double a, bool secondHalf) {
+  if (a < 0.0) a += kPiExact;
+  if (secondHalf) a += kPiExact;
+  return a;
+}
+
+}  // namespace
+
+ChartAngleSet AnglesFor(double ramcRad, double obliquityRad, double latitudeRad) {
+  const double cosE = std::cos(obliquityRad), sinE = std::sin(obliquityRad);
+  const double tanPhi = std::tan(latitudeRad);
+  const double sinR = std::sin(ramcRad), cosR = std::cos(ramcRad);
+  ChartAngleSet out{};
+  out.midHeavenDeg = Atan2Degrees(sinR, cosR * cosE);
+  const double r = ramcRad + kPiExact;
+  const double v = std::atan(std::cos(r) / (-std::sin(r) * cosE - sinE / tanPhi));
+  out.vertexDeg = ToDegreesExact(HalfTurnRule(v, std::cos(r) < 0.0));
+  out.ascendantDeg = Atan2Degrees(cosR, -(sinR * cosE + sinE * tanPhi));
+  const double east = std::atan(cosR / (-sinR * cosE));
+  out.eastPointDeg = ToDegreesExact(HalfTurnRule(east, cosR < 0.0));
+  return out;
+}
+
+void ComputeAngles() {
+  const ChartAngleSet a = AnglesFor(RamcRad, ObliquityRad, LatitudeRad);
+  auto& lon = chart::Current.Longitude;
+  lon[chart::kMidHeaven] = a.midHeavenDeg;
+  lon[chart::kVertex] = a.vertexDeg;
+  lon[chart::kAscendant] = a.ascendantDeg;
+  lon[chart::kEastPoint] = a.eastPointDeg;
+}
+
+}  // namespace engine

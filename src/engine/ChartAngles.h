@@ -1,0 +1,24 @@
+// ChartAngles.h: the Ascendant, Mid Heaven, Vertex and East Point.
+//
+// From RAMC, the chart obliquity and the birth latitude of EngineState.h
+// (radians); the Mid Heaven and Ascendant through Atan2Degrees (ten-digit
+// factor), the Vertex and East Point converted with the exact factor.
+// Results in degrees 0..360.
+#pragma once
+
+namespace engine {
+
+struct ChartAngleSet {
+  double midHeavenDeg;
+  double vertexDeg;
+  double ascendantDeg;
+  double eastPointDeg;
+};
+
+// The four angles for RAMC, obliquity and latitude in radians.
+ChartAngleSet AnglesFor(double ramcRad, double obliquityRad, double latitudeRad);
+
+// Longitude 13, 15, 12 and 16 of chart::Current from EngineState.
+void ComputeAngles();
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// Elements.cpp: evaluation of the planetary element table.
+#include "engine/Elements.h"
+
+#include "engine/AngleMath.h"
+
+namespace engine {
+
+std::array<double, 186> ElementTable{};
+
+namespace {
+
+constexpr double kDegreesPerDayPerTurnPerCentury = 0.009856263;  // 360 / 36525
+
+// x0 + t (x1 + t (x2 + t x3)) of the four numbers starting at index i.
+double Cubic(int i, double t) {
+  const auto& el = ElementTable;
+  return el[i] + t * (el[i + 1] + t * (el[i + 2] + t * el[i + 3]));
+}
+
+}  // namespace
+
+PlanetElements EvaluateElements(int planet, double t) {
+  const auto& el = ElementTable;
+  const int b = 1 + kElementsPerPlanet * planet;
+  const double turns = el[b + 1] * t;
+  PlanetElements out{};
+  out.meanLongitudeDeg = NormalizeDegrees(el[b] + 360.0 * (turns - Floor(turns)) +
+                                          (el[b + 2] + el[b + 3] * t) * t * t);
+  out.dailyMotionDeg =
+      el[b + 1] * kDegreesPerDayPerTurnPerCentury + (el[b + 2] + el[b + 3]) / 36525.0;
+  out.perihelionDeg = Cubic(b + 4, t);
+  out.eccentricity = Cubic(b + 8, t);
+  out.inclinationDeg = Cubic(b + 12, t);
+  out.nodeDeg = Cubic(b + 16, t);
+  out.semiMajorAxisAu = el[b + 20];
+  out.diameterArcsec = el[b + 21];
+  out.magnitude = el[b + 22];
+  return out;
+}
+
+}  // namespace engine

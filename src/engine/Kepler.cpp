@@ -1,0 +1,35 @@
+// Kepler.cpp: Kepler's equation and the ecliptic-to-equatorial rotation.
+#include "engine/Kepler.h"
+
+#include <cmath>
+
+#include "engine/AngleMath.h"
+
+namespace engine {
+
+KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double tolerance) {
+  double e = meanAnomaly;
+  for (;;) {
+    const double d = e - eccentricity * std::sin(e) - meanAnomaly;
+    if (std::fabs(d) <= tolerance) break;
+    e -= d / (1.0 - eccentricity * std::cos(e));
+  }
+  const double v = 2.0 * std::atan(std::sqrt((1.0 + eccentricity) / (1.0 - eccentricity)) *
+                                   std::tan(e / 2.0));
+  return {e, v};
+}
+
+SphericalPair EclipticToEquatorial(double lambda, double beta, double epsilon, int direction) {
+  const double eps = epsilon * direction;
+  const double cosE = std::cos(eps);
+  const double sinE = std::sin(eps);
+  const double latitude =
+      ArcSine(cosE * std::sin(beta) + sinE * std::cos(beta) * std::sin(lambda));
+  double longitude =
+      std::atan((cosE * std::sin(lambda) - sinE * std::tan(beta)) / std::cos(lambda));
+  if (std::cos(lambda) < 0.0) longitude += kPiExact;
+  longitude = longitude - std::floor(longitude / kTwoPiExact) * kTwoPiExact;
+  return {longitude, latitude};
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// Kepler.h: Kepler's equation and the ecliptic-to-equatorial rotation.
+//
+// SolveKepler finds the eccentric anomaly by Newton's iteration from E = M
+// and the true anomaly from it; EclipticToEquatorial turns ecliptic
+// longitude and latitude into right ascension and declination (or back, with
+// the direction switch). Radians throughout.
+#pragma once
+
+namespace engine {
+
+struct KeplerSolution {
+  double eccentricAnomaly;  // E, radians
+  double trueAnomaly;       // v, radians in (-pi, pi]
+};
+
+// Newton's iteration on E - e sin E = M from E = M until abs(D) <= tolerance
+// (the chart engine uses 3e-5, the second planetary method 1e-6); no
+// iteration limit: it converges in a few steps for e < 0.3.
+KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double tolerance);
+
+inline constexpr int kToEquatorial = 1;
+inline constexpr int kToEcliptic = -1;
+
+struct SphericalPair {
+  double longitude;  // right ascension (or ecliptic longitude), 0..2 pi
+  double latitude;   // declination (or ecliptic latitude)
+};
+
+// With kToEquatorial: (lambda, beta) -> (alpha, delta) for obliquity epsilon;
+// with kToEcliptic the same rotation with -epsilon: (alpha, delta) -> (lambda,
+// beta). The latitude goes through the guarded ArcSine.
+SphericalPair EclipticToEquatorial(double lambda, double beta, double epsilon,
+                                   int direction = kToEquatorial);
+
+}  // namespace engine

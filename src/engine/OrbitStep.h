@@ -1,0 +1,44 @@
+// OrbitStep.h: the common orbit step of the main planetary method
+// (engine-internal).
+//
+// SunFromElements and PlanetFromElements solve Kepler's equation (tolerance
+// 3e-5 radians) and give the heliocentric quantities; GeocentricLongitude
+// reduces a planet to the Earth. PointLongitudeRad and PointLatitudeRad carry
+// the last point's ecliptic position from ComputeSun/ComputePoint to
+// ComputeDeclination. Radians, astronomical units.
+#pragma once
+
+namespace engine {
+
+struct OrbitPoint {
+  double longitude;  // true longitude l (Sun: geocentric, folded 0..2 pi)
+  double radius;     // r
+};
+
+struct PlanetOrbitPoint {
+  double longitude;           // l, heliocentric
+  double latitude;            // psi, heliocentric
+  double projectedLongitude;  // l', on the ecliptic
+  double projectedRadius;     // r' = r cos psi
+};
+
+OrbitPoint SunFromElements(double meanAnomalyRad, double e, double perigeeRad);
+
+PlanetOrbitPoint PlanetFromElements(double meanAnomalyRad, double e, double perihelionRad,
+                                    double semiMajorAxisAu, double nodeRad,
+                                    double inclinationRad);
+
+// Geocentric longitude 0..2 pi of planet K from its projected position and
+// the Earth's heliocentric longitude and radius: the superior formula for
+// K > 4, the inferior one for K < 5.
+double GeocentricLongitude(int k, const PlanetOrbitPoint& p, double earthLongitudeRad,
+                           double earthRadiusAu);
+
+// The Moon of ComputePoint(2): writes Longitude 11 and 19, leaves the
+// position in PointLongitudeRad/PointLatitudeRad, returns degrees.
+double ComputeMoonPoint();
+
+extern double PointLongitudeRad;
+extern double PointLatitudeRad;
+
+}  // namespace engine

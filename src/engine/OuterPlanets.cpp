@@ -1,0 +1,192 @@
+// OuterPlanets.cpp: the second planetary method for Jupiter to Pluto.
+//
+// Sources: J. Meeus, Astronomical Formulae for Calculators, ch. 23 (the
+// perturbed 1900 elements); P. Duffett-Smith, Astronomy with your Personal
+// Computer (the companion Sun and the light-time loop); the planet-theory
+// reference of the project for the figures. Aberration in latitude uses
+// -kappa sin x sin beta, the usual form.
+#include "engine/OuterPlanets.h"
+
+#include <cmath>
+
+#include "chart/ChartRecord.h"
+#include "engine/AngleMath.h"
+#include "engine/Calendar.h"
+#include "engine/Elements.h"
+#include "engine/EngineState.h"
+#include "engine/Kepler.h"
+#include "engine/Obliquity.h"
+#include "engine/Perturbations.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kKeplerToleranceRad = 1e-6;
+constexpr double kLightDaysPerAu = 0.005775518;
+constexpr double kAberrationRad = 0.00009387;
+constexpr double kDaysPerCentury = 36525.0;
+
+double Rad(double deg) { return deg * kRadPerDegExact; }
+double Deg(double rad) { return rad * kDegPerRadExact; }
+double ReduceExactTwoPi(double x) { return x - std::floor(x / kTwoPiExact) * kTwoPiExact; }
+
+// 360 * frac(turnsPerCentury * t).
+double TurnsDeg(double turnsPerCentury, double t) {
+  const double turns = turnsPerCentury * t;
+  return 360.0 * (turns - std::floor(turns));
+}
+
+// The perturbed orbit of one planet at t, solved at a retarded mean anomaly.
+struct PerturbedOrbit {
+  double meanAnomalyDeg;  // M'
+  double dailyMotionDeg;  // n
+  double e;               // e'
+  double a;               // a'
+  double perihelionDeg;   // perihelion'
+  double nodeDeg;
+  double inclinationDeg;
+  PerturbationSums sums;
+};
+
+PerturbedOrbit OrbitOf(int planet, double t) {
+  const PlanetElements el = EvaluateElements(planet, t);
+  PerturbedOrbit o{};
+  o.sums = OuterPerturbations(planet, t);
+  const double bOverE = o.sums.perihelionDeg / el.eccentricity;
+  o.meanAnomalyDeg = el.meanLongitudeDeg - el.perihelionDeg + o.sums.meanLongitudeDeg - bOverE;
+  o.dailyMotionDeg = el.dailyMotionDeg;
+  o.e = el.eccentricity + o.sums.eccentricity1e7 * 1e-7;
+  o.a = el.semiMajorAxisAu + o.sums.semiMajorAxis1e6 * 1e-6;
+  o.perihelionDeg = el.perihelionDeg + bOverE;
+  o.nodeDeg = el.nodeDeg;
+  o.inclinationDeg = el.inclinationDeg;
+  return o;
+}
+
+struct Helio {
+  double lDeg, bDeg, r;
+};
+
+Helio HelioAt(const PerturbedOrbit& o, double lightTimeDays) {
+  const double m = ReduceExactTwoPi(Rad(o.meanAnomalyDeg - o.dailyMotionDeg * lightTimeDays));
+  const KeplerSolution k = SolveKepler(m, o.e, kKeplerToleranceRad);
+  const double r = o.a * (1.0 - o.e * o.e) / (1.0 + o.e * std::cos(k.trueAnomaly)) +
+                   o.sums.radiusVector1e6 * 1e-6;
+  const double u = k.trueAnomaly + Rad(o.perihelionDeg - o.nodeDeg);
+  const double i = Rad(o.inclinationDeg);
+  const double bDeg = Deg(std::asin(std::sin(u) * std::sin(i))) + o.sums.helioLatitudeDeg;
+  const double lDeg = Deg(std::atan2(std::sin(u) * std::cos(i), std::cos(u))) + o.nodeDeg +
+                      o.sums.helioLongitudeDeg;
+  return {NormalizeDegrees(lDeg), bDeg, r};
+}
+
+SecondMethodPosition Geocentric(const Helio& h, const CompanionSun& sun) {
+  const double l = Rad(h.lDeg), b = Rad(h.bDeg), ls = Rad(sun.longitudeDeg);
+  const double x = h.r * std::cos(b) * std::cos(l) + sun.radiusAu * std::cos(ls);
+  const double y = h.r * std::cos(b) * std::sin(l) + sun.radiusAu * std::sin(ls);
+  const double z = h.r * std::sin(b);
+  SecondMethodPosition p{};
+  p.helioLongitudeDeg = h.lDeg;
+  p.helioLatitudeDeg = h.bDeg;
+  p.helioRadiusAu = h.r;
+  p.longitudeDeg = NormalizeDegrees(Deg(std::atan2(y, x)));
+  p.latitudeDeg = Deg(std::atan2(z, std::hypot(x, y)));
+  p.distanceAu = std::sqrt(x * x + y * y + z * z);
+  return p;
+}
+
+}  // namespace
+
+CompanionSun SecondMethodSun(double t) {
+  const double t2 = t * t;
+  const double meanLongitudeDeg = 279.69668 + TurnsDeg(100.0021359, t) + 0.0003025 * t2;
+  const double meanAnomalyDeg =
+      358.47583 + TurnsDeg(99.99736042, t) - (0.00015 + 0.0000033 * t) * t2;
+  const double e = 0.01675104 - 0.0000418 * t - 0.000000126 * t2;
+  const double a1 = Rad(153.23 + TurnsDeg(62.55209472, t));
+  const double b1 = Rad(216.57 + TurnsDeg(125.1041894, t));
+  const double c1 = Rad(312.69 + TurnsDeg(91.56766028, t));
+  const double d1 = Rad(350.74 - 0.00144 * t2 + TurnsDeg(1236.853095, t));
+  const double e1 = Rad(231.19 + 20.2 * t);
+  const double h1 = Rad(353.4 + TurnsDeg(183.1353208, t));
+  const double dLongitudeDeg = 0.00134 * std::cos(a1) + 0.00154 * std::cos(b1) +
+                               0.002 * std::cos(c1) + 0.00179 * std::sin(d1) +
+                               0.00178 * std::sin(e1);
+  const double dRadiusAu = 5.43e-6 * std::sin(a1) + 1.575e-5 * std::sin(b1) +
+                           1.627e-5 * std::sin(c1) + 3.076e-5 * std::cos(d1) +
+                           9.27e-6 * std::sin(h1);
+  const KeplerSolution k =
+      SolveKepler(ReduceExactTwoPi(Rad(meanAnomalyDeg)), e, kKeplerToleranceRad);
+  CompanionSun sun{};
+  sun.longitudeDeg = NormalizeDegrees(Deg(k.trueAnomaly) + meanLongitudeDeg - meanAnomalyDeg +
+                                      dLongitudeDeg);
+  sun.radiusAu = 1.0000002 * (1.0 - e * std::cos(k.eccentricAnomaly)) + dRadiusAu;
+  return sun;
+}
+
+SecondMethodPosition SecondMethodGeometric(int k, double t, int lightTimePasses) {
+  const int planet = kElJupiter + (k - chart::kJupiter);
+  const PerturbedOrbit orbit = OrbitOf(planet, t);
+  const CompanionSun sun = SecondMethodSun(t);
+  SecondMethodPosition p = Geocentric(HelioAt(orbit, 0.0), sun);
+  for (int pass = 0; pass < lightTimePasses; ++pass) {
+    p = Geocentric(HelioAt(orbit, kLightDaysPerAu * p.distanceAu), sun);
+  }
+  return p;
+}
+
+double PlutoOffsetDeg(double year) {
+  const double n = std::fabs(1984.0 - year);
+  if (year >= 1560 && year <= 1859) return -0.02642954 * n;
+  if (year >= 1360 && year <= 1559) return -(0.02642954 * n + 2.0);
+  if (year >= -4000 && year <= 1359) return -(0.02642954 * n + 8.0);
+  if (year >= 2011 && year <= 2200) return 0.0243772 * n;
+  if (year >= 2201 && year <= 9999) return 0.0488 * n - 2.0;
+  return 0.0;
+}
+
+ApparentPosition SecondMethodLongitude(int k, double t, double year, bool apparent) {
+  const SecondMethodPosition p = SecondMethodGeometric(k, t);
+  ApparentPosition out{p.longitudeDeg, 0.0};
+  if (apparent) {
+    double lambda = Rad(p.longitudeDeg);
+    double beta = Rad(p.latitudeDeg);
+    const double x = Rad(SecondMethodSun(t).longitudeDeg) - lambda;
+    lambda += Rad(Nutation(t).deltaPsiDeg);
+    lambda -= kAberrationRad * std::cos(x) / std::cos(beta);
+    beta -= kAberrationRad * std::sin(x) * std::sin(beta);
+    const double epsilon = Rad(TrueObliquity(t * kDaysPerCentury));
+    out.declinationDeg = Deg(EclipticToEquatorial(lambda, beta, epsilon).latitude);
+    out.longitudeDeg = Deg(lambda);
+  }
+  if (k == chart::kPluto) out.longitudeDeg += PlutoOffsetDeg(year);
+  out.longitudeDeg = NormalizeDegrees(out.longitudeDeg);
+  return out;
+}
+
+void ComputeOuterPlanetsAlternative() {
+  const auto& ut = chart::Current.UtFields;
+  const double hours = ut[chart::kHour] + ut[chart::kMinute] / 60.0 + ut[chart::kUtSeconds] / 3600.0;
+  const double t =
+      DayNumber(ut[chart::kDay], ut[chart::kMonth], ut[chart::kYear]) / kDaysPerCentury +
+      hours / 876600.0;
+  const double year = ut[chart::kYear];
+  for (int k = chart::kJupiter; k <= chart::kPluto; ++k) {
+    if (PlanetMask[k] != 1) continue;
+    const ApparentPosition now = SecondMethodLongitude(k, t, year, !FastMode);
+    chart::Current.Longitude[k] = now.longitudeDeg;
+    if (FastMode) continue;
+    chart::Current.Declination[k] = now.declinationDeg;
+    // One day earlier, with the same year's Pluto offset, so that a year
+    // boundary of the offset table does not show up as motion.
+    const ApparentPosition before = SecondMethodLongitude(k, t - 1.0 / kDaysPerCentury, year, true);
+    double diff = now.longitudeDeg - before.longitudeDeg;
+    if (diff > 180.0) diff -= 360.0;
+    if (diff <= -180.0) diff += 360.0;
+    chart::Current.Motion[1][k] = diff * kPiExact / 1440.0;
+    chart::Current.Retrograde[1][k] = diff < 0.0 ? 1 : 0;
+  }
+}
+
+}  // namespace engine
