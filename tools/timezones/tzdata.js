@@ -1,0 +1,307 @@
+// tzdata.js: reads the IANA time-zone data installed by Debian's tzdata and
+// turns it into the regions, standard offsets and daylight-saving periods
+// that the time-zone file and the daylight-saving database are made of.
+//
+// Sections, in this order:
+//   1. readZone: a compiled zoneinfo file (TZif, RFC 8536) as a list of
+//      intervals {startUt, utoff, isdst}, extended past its last transition
+//      to the end of 2041 by the POSIX TZ rule in its footer. Times in seconds since 1970 UT,
+//      offsets in seconds east of Greenwich.
+//   2. analyseZone: the clock correction (daylight saving) of every interval
+//      and the zone's standard offset today, in seconds.
+//   3. selectRegions: the regions shown to the user, one per zone of
+//      zone.tab (the main zones only for the countries with many), named by
+//      country (iso3166.tab) and zone.
+//
+// The correction of an interval is its offset minus the standard time in
+// force: the offset of the nearest interval that is not daylight saving.
+// Three adjustments keep the two files consistent with each other:
+//   - "negative daylight saving" (a winter time below the standard offset,
+//     as tzdata describes Ireland since 1971, Namibia 1994-2017 and Morocco
+//     during Ramadan) is read the usual way round: the lower offset is the
+//     standard time and the higher one carries the correction;
+//   - a standard time up to two hours ahead of today's standard offset
+//     (Britain 1968-71, Portugal 1992-96, Russia 2011-14) counts as a
+//     correction on today's standard offset, since that is the zone the user
+//     finds in the time-zone file;
+//   - the first interval (local mean time before standard time) never
+//     carries a correction.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const { toAsciiCaps } = require('../places/ascii.js');
+
+const kSecondsPerDay = 86400;
+const kHour = 3600;
+// The database holds the periods that begin before 1 January 2041, 0h UT.
+const kEndUt = Date.UTC(2041, 0, 1) / 1000;
+// The moment that stands for "today" when the standard offset is named.
+const kTodayUt = Date.UTC(2025, 0, 15) / 1000;
+
+// ---- 1. Compiled zone files -------------------------------------------------
+
+function readHeader(buf, at) {
+  if (buf.toString('latin1', at, at + 4) !== 'TZif') throw new Error('not a TZif file');
+  const counts = [];
+  for (let i = 0; i < 6; i++) counts.push(buf.readUInt32BE(at + 20 + 4 * i));
+  const [isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt] = counts;
+  return { version: buf[at + 4], isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt };
+}
+
+function blockBytes(h, timeBytes) {
+  return h.timecnt * timeBytes + h.timecnt + h.typecnt * 6 + h.charcnt +
+         h.leapcnt * (timeBytes + 4) + h.isstdcnt + h.isutcnt;
+}
+
+// The 64-bit data block of a version 2+ file: transitions, types, footer.
+function readDataBlock(buf) {
+  const v1 = readHeader(buf, 0);
+  if (v1.version < 0x32) throw new Error('TZif version 1 files are not supported');
+  const start = 44 + blockBytes(v1, 4);
+  const h = readHeader(buf, start);
+  let at = start + 44;
+  const times = [];
+  for (let i = 0; i < h.timecnt; i++) times.push(Number(buf.readBigInt64BE(at + 8 * i)));
+  at += 8 * h.timecnt;
+  const indexes = [...buf.subarray(at, at + h.timecnt)];
+  at += h.timecnt;
+  const types = [];
+  for (let i = 0; i < h.typecnt; i++) {
+    types.push({ utoff: buf.readInt32BE(at + 6 * i), isdst: buf[at + 6 * i + 4] !== 0 });
+  }
+  const footerStart = start + 44 + blockBytes(h, 8);
+  const footer = buf.toString('latin1', footerStart).split('\n')[1] || '';
+  return { times, indexes, types, footer };
+}
+
+// POSIX TZ offsets are hours west of Greenwich: "5" is UT-5, "-5:30" UT+5:30.
+function parseClock(text) {
+  const m = /^([+-]?)(\d+)(?::(\d+))?(?::(\d+))?$/.exec(text);
+  if (!m) throw new Error(`bad time "${text}"`);
+  const seconds = Number(m[2]) * kHour + Number(m[3] || 0) * 60 + Number(m[4] || 0);
+  return m[1] === '-' ? -seconds : seconds;
+}
+
+// Splits "STDoffset[DST[offset][,start[/time],end[/time]]]".
+function parsePosixTz(tz) {
+  const m = /^(<[^>]*>|[A-Za-z]+)([+-]?[\d:]+)(?:(<[^>]*>|[A-Za-z]+)([+-]?[\d:]+)?(?:,([^,]+),([^,]+)))?$/.exec(tz);
+  if (!m) throw new Error(`unreadable TZ rule "${tz}"`);
+  const stdUtoff = -parseClock(m[2]);
+  if (!m[3]) return { stdUtoff, dst: null };
+  const dstUtoff = m[4] ? -parseClock(m[4]) : stdUtoff + kHour;
+  return { stdUtoff, dst: { dstUtoff, start: parseRule(m[5]), end: parseRule(m[6]) } };
+}
+
+function parseRule(text) {
+  const [date, time] = text.split('/');
+  return { date, seconds: time === undefined ? 2 * kHour : parseClock(time) };
+}
+
+function isLeap(year) {
+  return (year % 4 === 0 && year % 100 !== 0) || year % 400 === 0;
+}
+
+// Day of the rule's date in the year, as days since 1970.
+function ruleDay(date, year) {
+  const jan1 = Date.UTC(year, 0, 1) / 1000 / kSecondsPerDay;
+  if (date[0] === 'J') {  // Jn: 1..365, February 29 never counted
+    const n = Number(date.slice(1));
+    return jan1 + n - 1 + (isLeap(year) && n >= 60 ? 1 : 0);
+  }
+  if (date[0] !== 'M') return jan1 + Number(date);  // n: 0..365
+  const [month, week, weekday] = date.slice(1).split('.').map(Number);
+  const first = Date.UTC(year, month - 1, 1) / 1000 / kSecondsPerDay;
+  const firstWeekday = new Date(first * kSecondsPerDay * 1000).getUTCDay();
+  let day = first + ((weekday - firstWeekday + 7) % 7) + 7 * (week - 1);
+  const monthDays = new Date(Date.UTC(year, month, 0)).getUTCDate();
+  while (day >= first + monthDays) day -= 7;  // week 5: the last such weekday
+  return day;
+}
+
+// The transitions of the footer rule for one year, as {ut, utoff, isdst}.
+function ruleTransitions(rule, year) {
+  const { stdUtoff, dst } = rule;
+  const startUt = ruleDay(dst.start.date, year) * kSecondsPerDay + dst.start.seconds - stdUtoff;
+  const endUt = ruleDay(dst.end.date, year) * kSecondsPerDay + dst.end.seconds - dst.dstUtoff;
+  return [
+    { ut: startUt, utoff: dst.dstUtoff, isdst: true },
+    { ut: endUt, utoff: stdUtoff, isdst: false },
+  ].sort((a, b) => a.ut - b.ut);
+}
+
+// Reads a zone as intervals, the first starting at -Infinity (type 0).
+function readZone(zoneinfoDir, zoneId) {
+  const data = readDataBlock(fs.readFileSync(path.join(zoneinfoDir, zoneId)));
+  const intervals = [{ startUt: -Infinity, ...data.types[0] }];
+  data.times.forEach((t, i) => intervals.push({ startUt: t, ...data.types[data.indexes[i]] }));
+  const rule = data.footer ? parsePosixTz(data.footer) : null;
+  if (rule && rule.dst) extendByRule(intervals, rule);
+  return intervals;
+}
+
+function extendByRule(intervals, rule) {
+  const lastUt = intervals[intervals.length - 1].startUt;
+  const firstYear = Number.isFinite(lastUt) ? new Date(lastUt * 1000).getUTCFullYear() : 1970;
+  for (let year = firstYear; year <= 2041; year++) {
+    for (const t of ruleTransitions(rule, year)) {
+      if (t.ut > lastUt) intervals.push({ startUt: t.ut, utoff: t.utoff, isdst: t.isdst });
+    }
+  }
+}
+
+// ---- 2. Corrections -----------------------------------------------------------
+
+// The standard offset in force in each interval, before the adjustments.
+function legalStandard(intervals) {
+  const std = intervals.map((iv) => (iv.isdst ? null : iv.utoff));
+  let previous = null;
+  for (let i = 0; i < std.length; i++) {
+    if (std[i] === null) std[i] = previous; else previous = std[i];
+  }
+  let next = null;
+  for (let i = std.length - 1; i >= 0; i--) {
+    if (std[i] === null) std[i] = next !== null ? next : intervals[i].utoff - kHour;
+    if (!intervals[i].isdst) next = intervals[i].utoff;
+  }
+  return std;
+}
+
+// A daylight-saving interval below its standard offset ("negative" saving).
+function isNegativeSaving(intervals, std, i) {
+  return i >= 0 && i < intervals.length && intervals[i].isdst && intervals[i].utoff < std[i];
+}
+
+// A run of standard intervals that lies between two daylight-saving
+// intervals, one of them negative, takes the lower offset as its standard
+// time; the negative interval itself is then standard time. A run that only
+// begins or ends at a negative interval is a lasting change of standard time
+// (Namibia from 2017) and keeps its own offset.
+function turnNegativeSaving(intervals, std) {
+  const negative = intervals.map((iv, i) => isNegativeSaving(intervals, std, i));
+  for (let first = 1; first < intervals.length; first++) {
+    if (intervals[first].isdst || !intervals[first - 1].isdst) continue;
+    let last = first;
+    while (last + 1 < intervals.length && !intervals[last + 1].isdst) last++;
+    const before = first - 1;
+    const after = last + 1;
+    if (after < intervals.length && (negative[before] || negative[after])) {
+      const lows = [before, after].filter((i) => negative[i]).map((i) => intervals[i].utoff);
+      const low = Math.min(...lows);
+      for (let j = first; j <= last; j++) if (intervals[j].utoff > low) std[j] = low;
+    }
+    first = last;
+  }
+  negative.forEach((isNegative, i) => { if (isNegative) std[i] = intervals[i].utoff; });
+}
+
+function intervalAt(intervals, ut) {
+  let found = 0;
+  for (let i = 0; i < intervals.length; i++) if (intervals[i].startUt <= ut) found = i;
+  return found;
+}
+
+// {intervals, corrections (seconds, one per interval), todayStd (seconds)}.
+function analyseZone(intervals) {
+  const std = legalStandard(intervals);
+  turnNegativeSaving(intervals, std);
+  const todayStd = std[intervalAt(intervals, kTodayUt)];
+  for (let i = 1; i < std.length; i++) {
+    if (std[i] > todayStd && std[i] - todayStd <= 2 * kHour) std[i] = todayStd;
+  }
+  const corrections = intervals.map((iv, i) => (i === 0 ? 0 : Math.max(0, iv.utoff - std[i])));
+  return { intervals, corrections, todayStd };
+}
+
+// ---- 3. Regions ------------------------------------------------------------------
+
+// Names of the countries whose short name in iso3166.tab is not the one
+// users look for.
+const kCountryNames = { GB: 'UNITED KINGDOM', US: 'USA' };
+
+// The zones shown for the countries with many zones, and their names.
+const kMainZones = {
+  US: [['America/New_York', 'EASTERN'], ['America/Chicago', 'CENTRAL'],
+       ['America/Denver', 'MOUNTAIN'], ['America/Phoenix', 'ARIZONA'],
+       ['America/Los_Angeles', 'PACIFIC'], ['America/Anchorage', 'ALASKA'],
+       ['Pacific/Honolulu', 'HAWAII'], ['America/Indiana/Indianapolis', 'INDIANA'],
+       ['America/Detroit', 'MICHIGAN'], ['America/Adak', 'ALEUTIAN ISLANDS']],
+  CA: [['America/St_Johns', 'NEWFOUNDLAND'], ['America/Halifax', 'ATLANTIC'],
+       ['America/Toronto', 'EASTERN'], ['America/Winnipeg', 'CENTRAL'],
+       ['America/Regina', 'SASKATCHEWAN'], ['America/Edmonton', 'MOUNTAIN'],
+       ['America/Vancouver', 'PACIFIC'], ['America/Whitehorse', 'YUKON']],
+  AU: [['Australia/Sydney', 'NSW'], ['Australia/Melbourne', 'VICTORIA'],
+       ['Australia/Brisbane', 'QUEENSLAND'], ['Australia/Adelaide', 'SOUTH'],
+       ['Australia/Darwin', 'NORTHERN TERRITORY'], ['Australia/Perth', 'WA'],
+       ['Australia/Hobart', 'TASMANIA'], ['Australia/Broken_Hill', 'BROKEN HILL'],
+       ['Australia/Lord_Howe', 'LORD HOWE ISLAND']],
+  BR: [['America/Sao_Paulo', 'SOUTH-EAST'], ['America/Fortaleza', 'NORTH-EAST'],
+       ['America/Recife', 'PERNAMBUCO'], ['America/Bahia', 'BAHIA'],
+       ['America/Belem', 'PARA'], ['America/Araguaina', 'TOCANTINS'],
+       ['America/Manaus', 'AMAZONAS'], ['America/Cuiaba', 'MATO GROSSO'],
+       ['America/Campo_Grande', 'MATO GROSSO DO SUL'], ['America/Porto_Velho', 'RONDONIA'],
+       ['America/Rio_Branco', 'ACRE'], ['America/Noronha', 'ATLANTIC ISLANDS']],
+  RU: [['Europe/Kaliningrad', 'KALININGRAD'], ['Europe/Moscow', 'MOSCOW'],
+       ['Europe/Samara', 'SAMARA'], ['Asia/Yekaterinburg', 'YEKATERINBURG'],
+       ['Asia/Omsk', 'OMSK'], ['Asia/Novosibirsk', 'NOVOSIBIRSK'],
+       ['Asia/Krasnoyarsk', 'KRASNOYARSK'], ['Asia/Irkutsk', 'IRKUTSK'],
+       ['Asia/Yakutsk', 'YAKUTSK'], ['Asia/Vladivostok', 'VLADIVOSTOK'],
+       ['Asia/Magadan', 'MAGADAN'], ['Asia/Kamchatka', 'KAMCHATKA']],
+  MX: [['America/Mexico_City', 'CENTRAL'], ['America/Cancun', 'QUINTANA ROO'],
+       ['America/Chihuahua', 'CHIHUAHUA'], ['America/Mazatlan', 'PACIFIC'],
+       ['America/Hermosillo', 'SONORA'], ['America/Tijuana', 'BAJA CALIFORNIA']],
+  AR: [['America/Argentina/Buenos_Aires', 'BUENOS AIRES'],
+       ['America/Argentina/Cordoba', 'CORDOBA'], ['America/Argentina/Mendoza', 'MENDOZA'],
+       ['America/Argentina/San_Luis', 'SAN LUIS'], ['America/Argentina/Salta', 'SALTA'],
+       ['America/Argentina/Ushuaia', 'TIERRA DEL FUEGO']],
+  KZ: [['Asia/Almaty', 'ALMATY'], ['Asia/Qyzylorda', 'QYZYLORDA'], ['Asia/Aqtobe', 'AQTOBE'],
+       ['Asia/Aqtau', 'AQTAU'], ['Asia/Oral', 'ORAL'], ['Asia/Atyrau', 'ATYRAU']],
+};
+
+// Countries left out: research stations only.
+const kLeftOut = new Set(['AQ']);
+
+function readTab(zoneinfoDir, file) {
+  return fs.readFileSync(path.join(zoneinfoDir, file), 'utf8').split('\n')
+      .filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
+}
+
+function countryName(code, isoNames) {
+  const name = kCountryNames[code] || toAsciiCaps(isoNames.get(code) || code);
+  return name.replace(/ & /g, ' AND ').replace(/&/g, ' AND ');
+}
+
+// A zone that covers most of its country carries the country's name alone.
+function isMainZone(comment) {
+  return comment === '' || /^most of\b/i.test(comment) || /\((mainland|most areas)\)/i.test(comment);
+}
+
+function cityLabel(zoneId) {
+  const city = zoneId.split('/').pop().replace(/_/g, ' ');
+  return toAsciiCaps(city);
+}
+
+// [{zoneId, country, name}] sorted by name: every zone.tab zone of a country
+// with one or a few zones, the main zones of the countries in kMainZones.
+function selectRegions(zoneinfoDir) {
+  const isoNames = new Map(readTab(zoneinfoDir, 'iso3166.tab').map(([c, n]) => [c, n]));
+  const zones = readTab(zoneinfoDir, 'zone.tab');
+  const perCountry = new Map();
+  for (const [code] of zones) perCountry.set(code, (perCountry.get(code) || 0) + 1);
+  const regions = [];
+  for (const [code, , zoneId, comment = ''] of zones) {
+    if (kLeftOut.has(code)) continue;
+    const country = countryName(code, isoNames);
+    if (kMainZones[code]) {
+      const entry = kMainZones[code].find(([id]) => id === zoneId);
+      if (entry) regions.push({ zoneId, country: code, name: `${country} ${entry[1]}` });
+      continue;
+    }
+    const alone = perCountry.get(code) === 1 || isMainZone(comment);
+    regions.push({ zoneId, country: code, name: alone ? country : `${country} ${cityLabel(zoneId)}` });
+  }
+  regions.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+  return regions;
+}
+
+module.exports = { readZone, analyseZone, selectRegions, kHour, kSecondsPerDay, kEndUt };
