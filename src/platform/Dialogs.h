@@ -37,6 +37,8 @@ int CreateDialog(const std::string& caption, int x, int y, int width, int height
 void AddControl(int dialog, const ControlSpec& control);
 // Shows the dialog on top; runs the dialog-opened hook (tests script it).
 void ShowDialog(int dialog);
+// Brings a shown dialog back on top (no hook runs).
+void RaiseDialog(int dialog);
 void DestroyDialog(int dialog);
 bool DialogExists(int dialog);
 std::string DialogCaption(int dialog);

@@ -194,6 +194,10 @@ void ShowDialog(int dialog) {
   if (const auto& hook = detail::DialogHook()) hook(dialog, qt::FromQ(d->windowTitle()));
 }
 
+void RaiseDialog(int dialog) {
+  if (DialogWindow* d = Dialog(dialog)) d->raise();
+}
+
 void DestroyDialog(int dialog) {
   DialogWindow* d = Dialog(dialog);
   if (!d) return;

@@ -1,0 +1,50 @@
+// OrreryMain.cpp: main() of orrery, the astrology program.
+//
+// With no verb it is the desktop program (the only option: --program-dir
+// DIR). With a verb ("orrery chart ...") it works without windows through
+// the same code; each verb is one row of the table below.
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "frame/Startup.h"
+#include "platform/Windows.h"
+
+namespace {
+
+struct Verb {
+  const char* name;
+  int (*run)(const std::vector<std::string>& args);
+};
+
+// Command-line verbs.
+const std::vector<Verb> kVerbs = {
+};
+
+int RunDesktop(int argc, char** argv) {
+  frame::StartupOptions options;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--program-dir" && i + 1 < argc) {
+      options.programDirectory = argv[++i];
+    } else {
+      std::cerr << "orrery: unknown option " << arg << "\n";
+      return 2;
+    }
+  }
+  platform::InitHost(argc, argv);
+  frame::Startup(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && argv[1][0] != '-') {
+    for (const Verb& verb : kVerbs)
+      if (std::strcmp(argv[1], verb.name) == 0) return verb.run(std::vector<std::string>(argv + 2, argv + argc));
+    std::cerr << "orrery: unknown command " << argv[1] << "\n";
+    return 2;
+  }
+  return RunDesktop(argc, argv);
+}

@@ -1,0 +1,235 @@
+// CommandsTest.cpp: the menu bar, the dispatcher's toggles, the toolbar
+// strip and the end of the program, after the real start-up (offscreen).
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "aspects/AspectSet.h"
+#include "chart/ChartRecord.h"
+#include "frame/Dispatch.h"
+#include "frame/Startup.h"
+#include "frame/Toolbar.h"
+#include "frame/WindowTable.h"
+#include "platform/Menus.h"
+#include "platform/System.h"
+#include "platform/Windows.h"
+
+namespace {
+
+using namespace kestrel_test;
+
+class CommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(StartProgram(folder)); }
+  void TearDown() override { StopProgram(); }
+
+  ProgramFolder folder;
+  ScriptedUser user;
+};
+
+TEST_F(CommandsTest, MainWindowHasItsCaptionAndTheTenMenus) {
+  EXPECT_EQ(platform::MainWindowCaption(), "Kestrel Astrology For Windows V4.5.02");
+  std::vector<std::string> titles;
+  for (const auto& popup : platform::MenuBarContents()) titles.push_back(popup.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Options", "&Aspects", "&Progression", "&Motion",
+                                              "&Search", "M&isc", "&TextEdit", "&Windows", "&Help"}));
+}
+
+// Identifiers follow the position in the popup, separators included.
+TEST_F(CommandsTest, ItemsCarryTheirIdentifiersAndTexts) {
+  struct Row { int id; const char* text; } rows[] = {
+      {110, "&Quit"}, {115, " &Planetary Data"}, {119, " &User Chart"}, {127, " R&otate Chart"},
+      {138, "     ::             &1 Deg Orb"}, {157, " Arabic &Points Calculation"},
+      {181, "&Lunar Returns"}, {196, "&Animate Current Chart"}, {412, "&Ephemeris"},
+      {518, " D&isplay Wheel Only"}, {522, "Upda&te Daylight Saving Database"},
+      {611, "Edit &Compatibility Files - Synastry"}, {995, "&Close All"}, {237, "Additional Mod&ules"},
+      {244, "Cop&yright"}};
+  for (const Row& row : rows) EXPECT_EQ(platform::MenuItemText(row.id), row.text) << "item " << row.id;
+  EXPECT_FALSE(platform::MenuItemExists(238));
+}
+
+TEST_F(CommandsTest, InitialCheckMarks) {
+  for (int id : {991, 992, 601}) EXPECT_TRUE(platform::MenuItemChecked(id)) << id;
+  for (int id : {131, 133, 145, 163, 518, 602}) EXPECT_FALSE(platform::MenuItemChecked(id)) << id;
+}
+
+TEST_F(CommandsTest, UseNotepadWhileCheckedSwitchesToWrite) {
+  frame::DispatchCommand(601);
+  EXPECT_FALSE(frame::UseNotepad);
+  EXPECT_FALSE(platform::MenuItemChecked(601));
+  EXPECT_TRUE(platform::MenuItemChecked(602));
+  frame::DispatchCommand(602);
+  EXPECT_TRUE(frame::UseNotepad);
+  EXPECT_TRUE(platform::MenuItemChecked(601));
+}
+
+// " &Text Mode" asks for the characters per line; only 30 < n < 251 is taken.
+TEST_F(CommandsTest, TextModeTakesOnlyCharactersPerLineBetween31And250) {
+  struct Row { const char* typed; int expected; } rows[] = {
+      {"31", 31}, {"250", 250}, {"30", 74}, {"251", 74}, {"abc", 74}, {"", 74}, {"80x", 74}, {"-100", 74}};
+  for (const Row& row : rows) {
+    frame::CPL = 74;
+    frame::TextMode = false;
+    user.OnDialog("Enter CPL", [&](int dialog) {
+      EXPECT_EQ(platform::ControlText(dialog, 100), "74");
+      platform::SetControlText(dialog, 100, row.typed);
+      platform::PressControl(dialog, 101);
+    });
+    frame::DispatchCommand(133);
+    EXPECT_EQ(frame::CPL, row.expected) << "typed \"" << row.typed << "\"";
+    EXPECT_TRUE(platform::MenuItemChecked(133));
+  }
+}
+
+TEST_F(CommandsTest, TextModeGreysTheGridItemsAndRelabelsThem) {
+  user.OnDialog("Enter CPL", [](int dialog) { platform::PressControl(dialog, 101); });
+  frame::DispatchCommand(133);
+  EXPECT_EQ(platform::MenuItemText(135), "TEXT OPTIONS: ");
+  EXPECT_EQ(platform::MenuItemText(137), " &Aspects      Full Orb ");
+  for (int id : {137, 139, 140}) EXPECT_FALSE(platform::MenuItemEnabled(id)) << id;
+  EXPECT_TRUE(platform::MenuItemEnabled(138));
+  frame::DispatchCommand(133);
+  EXPECT_FALSE(frame::TextMode);
+  EXPECT_EQ(platform::MenuItemText(135), "GRID ASPECT OPTIONS: ");
+  for (int id : {137, 139, 140}) EXPECT_TRUE(platform::MenuItemEnabled(id)) << id;
+}
+
+TEST_F(CommandsTest, DisplayWheelOnlyOffTurnsMinorAspectsOnAndLeavesTheirToggle) {
+  frame::DispatchCommand(131);
+  ASSERT_TRUE(platform::MenuItemChecked(131));
+  frame::DispatchCommand(518);
+  EXPECT_TRUE(platform::MenuItemChecked(518));
+  frame::DispatchCommand(518);
+  EXPECT_FALSE(platform::MenuItemChecked(518));
+  for (int a = 6; a <= 16; ++a) EXPECT_EQ(aspects::ActiveAspects[a], 1) << "aspect " << a;
+  EXPECT_TRUE(platform::MenuItemChecked(131));
+  EXPECT_EQ(aspects::MinorAspectsOff, 1);
+}
+
+TEST_F(CommandsTest, ProgressionCommandsAreMarked) {
+  frame::DispatchCommand(168);
+  EXPECT_TRUE(frame::ProgressionCommand);
+  EXPECT_EQ(frame::LastDisplayCommand, 168);
+  frame::DispatchCommand(166);
+  EXPECT_FALSE(frame::ProgressionCommand);
+  EXPECT_EQ(frame::LastDisplayCommand, 0);
+}
+
+TEST_F(CommandsTest, HelpItemsOpenTheirTopics) {
+  frame::DispatchCommand(221);
+  frame::DispatchCommand(233);
+  frame::DispatchCommand(237);
+  ASSERT_EQ(user.HelpRequests().size(), 3u);
+  EXPECT_EQ(user.HelpRequests()[0], (std::pair<std::string, int>{"kestrel.hlp", 1013}));
+  EXPECT_EQ(user.HelpRequests()[1].second, 1072);
+  EXPECT_EQ(user.HelpRequests()[2].second, 1047);
+}
+
+TEST_F(CommandsTest, MakeCurrentResidentAsksAndRelabels) {
+  chart::ChartLabels[chart::kCurrentName] = "Ada Example";
+  user.AnswerAlert("Yes", " Make Ada Example Resident ");
+  frame::DispatchCommand(161);
+  EXPECT_EQ(chart::ChartLabels[chart::kResidentName], "Ada Example");
+  EXPECT_EQ(platform::MenuItemText(118), "&Res :Ada Example");
+  EXPECT_EQ(platform::MenuItemText(117), "&Cur :Ada Example");
+}
+
+TEST_F(CommandsTest, ToolbarPressFlashesAndDispatchesItsButton) {
+  platform::Size strip = platform::ClientSize(platform::kToolbarWindow);
+  double unit = strip.width / 640.0;
+  int closeAllX = static_cast<int>((312 + 11) * unit);
+  user.AnswerAlert("OK", "No Active Windows!");
+  frame::ToolbarClick(closeAllX, strip.height / 2, true);
+}
+
+TEST_F(CommandsTest, PressBetweenButtonsFiresTheButtonThePointerMovesOnto) {
+  platform::Size strip = platform::ClientSize(platform::kToolbarWindow);
+  double unit = strip.width / 640.0;
+  int gapX = static_cast<int>(305 * unit);
+  int closeAllX = static_cast<int>(320 * unit);
+  platform::SetPointerOverride([&](int) { return platform::PointerState{closeAllX, strip.height / 2, true}; });
+  user.AnswerAlert("OK", "No Active Windows!");
+  frame::ToolbarClick(gapX, strip.height / 2, true);
+  platform::SetPointerOverride(nullptr);
+}
+
+TEST_F(CommandsTest, QuitAnsweredNoKeepsTheProgramRunning) {
+  user.AnswerAlert("No", "Exit Kestrel");
+  QueueCommand(110);
+  RunUntilIdle();
+  EXPECT_TRUE(platform::MainWindowVisible());
+}
+
+TEST_F(CommandsTest, CloseRequestOnTheMainWindowAsksFirst) {
+  user.AnswerAlert("No", "Exit Kestrel");
+  platform::Event close;
+  close.kind = platform::EventKind::CloseRequest;
+  close.window = platform::kMainWindow;
+  frame::HandleEvent(close);
+  EXPECT_TRUE(platform::MainWindowVisible());
+}
+
+TEST_F(CommandsTest, QuitAnsweredYesEndsWithExitCodeZero) {
+  EXPECT_EXIT(
+      {
+        platform::SetAlertHook([](const platform::AlertRequest&) { return 1; });
+        frame::DispatchCommand(110);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// Start-up: 15 percent free system resources and 750000 bytes pass.
+TEST(StartupResources, ThresholdsOfTheMemoryCheck) {
+  struct Row { const char* id; std::int64_t bytes; int systemPercent; bool starts; } rows[] = {
+      {"both at the limit", 750000, 15, true}, {"system one below", 750000, 14, false},
+      {"memory one below", 749999, 80, false}, {"plenty", 64 << 20, 80, true}};
+  for (const Row& row : rows) {
+    ProgramFolder folder;
+    ScriptedUser user;
+    frame::ResetProgramState();
+    platform::SetResourceOverride(platform::ResourceOverride{row.bytes, row.systemPercent, 80, 80});
+    if (!row.starts) user.AnswerAlert("&OK", " Insufficient Memory | For This Application. |");
+    if (row.starts && row.systemPercent < 16)
+      user.AnswerAlert("&OK", "Due to Memory Requirements|This Program is Restricted to| One Dynamic Window");
+    frame::StartupOptions options;
+    options.programDirectory = folder.Path().string();
+    EXPECT_EQ(frame::StartupSteps(options), row.starts) << row.id;
+    if (row.starts && row.systemPercent < 16) {
+      EXPECT_EQ(frame::MaxWindow, 2) << row.id;
+      EXPECT_FALSE(frame::MultipleWindows) << row.id;
+    }
+    StopProgram();
+  }
+}
+
+TEST(StartupData, AMissingDataFileEndsStartUpWithItsName) {
+  ProgramFolder folder;
+  std::filesystem::remove(folder.File("data/kes8.dat"));
+  ScriptedUser user;
+  frame::ResetProgramState();
+  platform::SetResourceOverride(platform::ResourceOverride{64 << 20, 80, 80, 80});
+  user.AnswerAlert("&OK", "kes8.dat");
+  frame::StartupOptions options;
+  options.programDirectory = folder.Path().string();
+  EXPECT_FALSE(frame::StartupSteps(options));
+  StopProgram();
+}
+
+TEST(StartupDisplay, TwoColourDisplayTakesTheMonochromeMiscMenu) {
+  ProgramFolder folder;
+  ScriptedUser user;
+  frame::ResetProgramState();
+  platform::SetColourCountOverride(2);
+  platform::SetResourceOverride(platform::ResourceOverride{64 << 20, 80, 80, 80});
+  frame::StartupOptions options;
+  options.programDirectory = folder.Path().string();
+  ASSERT_TRUE(frame::StartupSteps(options));
+  EXPECT_EQ(platform::MenuItemText(505), " Spare");
+  EXPECT_EQ(platform::MenuItemText(514), "&Date Format");
+  EXPECT_FALSE(platform::MenuItemExists(522));
+  int beeps = platform::BeepCount();
+  frame::DispatchCommand(506);
+  EXPECT_EQ(platform::BeepCount(), beeps + 1);
+  StopProgram();
+}
+
+}  // namespace
