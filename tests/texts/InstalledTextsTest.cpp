@@ -2,7 +2,8 @@
 // folder, checked against every (file, section) pair that the character
 // profile, the aspect listings in text mode and the searches can ask for.
 //
-// A failure names the file, the section, who asks for it and what is wrong:
+// The point and aspect names come from the staged "\data\kes8.dat", as
+// the program loads them. A failure names the file, the section, who asks for it and what is wrong:
 // a missing file or section, a body too short to be written (10 characters
 // or fewer), a sentence shared by two sections of one kind, a line not
 // ending in CR LF, or a paragraph mark that a wide line could print as "#".
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "FixedNames.h"
+#include "frame/ProgramData.h"
 #include "platform/Files.h"
 #include "texts/TextFiles.h"
 
@@ -30,7 +31,6 @@ constexpr std::size_t kShortestWrittenBody = 10;
 constexpr std::size_t kWidestLineChars = 250;
 // The profile treats an Ascendant file this short as not installed.
 constexpr std::size_t kShortestAscendantFileBytes = 300;
-constexpr int kHeaderLines = 19;
 
 const char* KindName(TextKind kind) {
   switch (kind) {
@@ -64,8 +64,10 @@ class InstalledTextsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     platform::ProgramDirectory = KESTREL_STAGE_DIR;
+    frame::ResetProgramData();
+    loadError_ = frame::LoadProgramData();
     requests_ = new std::vector<TextRequest>(
-        texts::ReachableTexts(texts_test::kPlanetNames, texts_test::kAspectNames));
+        texts::ReachableTexts(frame::PlanetNames, frame::AspectNames));
     files_ = new std::vector<AskedFile>();
     std::map<std::string, std::size_t> byPath;
     for (const TextRequest& r : *requests_) {
@@ -79,6 +81,10 @@ class InstalledTextsTest : public ::testing::Test {
   static void TearDownTestSuite() {
     delete files_;
     delete requests_;
+  }
+
+  void SetUp() override {
+    ASSERT_FALSE(loadError_) << "the names of the text files: " << *loadError_;
   }
 
   // Checks every file of the given kinds: present, every asked section
@@ -110,9 +116,11 @@ class InstalledTextsTest : public ::testing::Test {
     }
   }
 
+  static frame::DataFileError loadError_;
   static std::vector<TextRequest>* requests_;
   static std::vector<AskedFile>* files_;
 };
+frame::DataFileError InstalledTextsTest::loadError_;
 std::vector<TextRequest>* InstalledTextsTest::requests_ = nullptr;
 std::vector<AskedFile>* InstalledTextsTest::files_ = nullptr;
 
@@ -136,21 +144,24 @@ TEST_F(InstalledTextsTest, AscendantFileIsLongEnoughToBeRead) {
   EXPECT_GT(bytes->size(), kShortestAscendantFileBytes) << texts::AscendantTextPath();
 }
 
+void ExpectCrLf(const std::string& path, const std::string& text) {
+  int line = 1;
+  for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1)) {
+    if (i == 0 || text[i - 1] != '\r') {
+      ADD_FAILURE() << path << " line " << line << ": ends in LF without CR";
+      return;
+    }
+    ++line;
+  }
+  EXPECT_TRUE(text.ends_with("\r\n")) << path << ": last line has no CR LF";
+}
+
 TEST_F(InstalledTextsTest, LinesEndInCrLf) {
   for (const AskedFile& file : *files_) {
-    if (!file.contents) continue;
-    const std::string& text = *file.contents;
-    int line = 1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] != '\n') continue;
-      if (i == 0 || text[i - 1] != '\r') {
-        ADD_FAILURE() << file.path << " line " << line << ": ends in LF without CR";
-        break;
-      }
-      ++line;
-    }
-    EXPECT_TRUE(text.ends_with("\r\n")) << file.path << ": last line has no CR LF";
+    if (file.contents) ExpectCrLf(file.path, *file.contents);
   }
+  const std::string header = "\\data\\header.txt";
+  if (auto bytes = texts::ReadProgramTextFile(header)) ExpectCrLf(header, *bytes);
 }
 
 // The text that the profile's wrap leaves for its last, uncut line at a
@@ -252,25 +263,18 @@ TEST_F(InstalledTextsTest, NoTwoSectionsOfOneKindShareASentence) {
   }
 }
 
-// The profile's section titles, lead-in words and rule line.
+// The profile's section titles, lead-in words and rule line, as the
+// program loads them.
 TEST_F(InstalledTextsTest, HeaderFileHoldsTheSectionTitles) {
   const std::string path = "\\data\\header.txt";
   auto bytes = texts::ReadProgramTextFile(path);
   ASSERT_TRUE(bytes) << path << ": missing";
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes->find('\n', start)) != std::string::npos;
-       start = end + 1) {
-    std::string line = bytes->substr(start, end - start);
-    EXPECT_TRUE(line.ends_with('\r')) << path << " line " << lines.size() << ": no CR LF";
-    if (line.ends_with('\r')) line.pop_back();
-    lines.push_back(line);
-  }
-  ASSERT_GE(lines.size(), static_cast<std::size_t>(kHeaderLines)) << path;
+  frame::DataFileError error = frame::LoadHeaderLines();
+  ASSERT_FALSE(error) << *error;
   // Titles 0..10, the lead-in words 15 and 16 and the rule line 17 are all
   // in use: none may be empty or switched off by a "*".
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17}) {
-    const std::string& line = lines[static_cast<std::size_t>(i)];
+    const std::string& line = frame::ProfileHeaderLines[static_cast<std::size_t>(i)];
     EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << path << " line " << i << ": empty";
     EXPECT_EQ(line.find('*'), std::string::npos) << path << " line " << i << ": holds \"*\"";
   }
