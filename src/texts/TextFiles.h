@@ -14,7 +14,8 @@
 // AspectIndex values 1..16; sections count from 1. Paths are program paths
 // written with backslashes ("\text\signs\Sun.SGN"), resolved by the
 // platform layer ignoring letter case. The name tables are indexed 0..16
-// as loaded from "\data\kes8.dat". Pure C++ apart from ReadProgramTextFile.
+// as loaded from "\data\kes8.dat". No Qt; ReadProgramTextFile reads
+// through the platform layer's file access.
 #pragma once
 
 #include <optional>
