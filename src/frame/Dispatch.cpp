@@ -14,7 +14,9 @@
 #include "chart/ChartSlots.h"
 #include "engine/CastChart.h"
 #include "engine/EngineState.h"
+#include "engine/Houses.h"
 #include "frame/Dialog.h"
+#include "frame/SettingsDialogs.h"
 #include "frame/Toolbar.h"
 #include "frame/WindowTable.h"
 #include "platform/Dialogs.h"
@@ -71,6 +73,9 @@ std::optional<int> ToggleMultipleWindows(int id);
 std::optional<int> ToggleToolbar(int id);
 std::optional<int> ArrangeIconsCommand(int id);
 std::optional<int> CloseAllCommand(int id);
+std::optional<int> ChooseHouseSystem(int id);
+std::optional<int> ResetAll(int id);
+std::optional<int> ChooseDateFormat(int id);
 
 constexpr std::array<Command, 53> kCommands{{
     {0, 0, "ShowSteppedChart", nullptr, Last::Clear},
@@ -89,7 +94,7 @@ constexpr std::array<Command, 53> kCommands{{
     {117, 117, "ShowCurrentAgain", ShowCurrentAgain, Last::Keep},
     {118, 118, "RecallResident", RecallResidentChart, Last::Keep},
     {119, 119, "RecallUserChart", RecallUser, Last::Keep},
-    {121, 121, "HouseSystemDialog", nullptr, Last::Clear},
+    {121, 121, "HouseSystemDialog", ChooseHouseSystem, Last::Clear},
     {123, 123, "CharacterProfile", nullptr, Last::Clear},
     {125, 125, "CompatibilityProfile", nullptr, Last::Clear},
     {127, 127, "RotateChart", nullptr, Last::Clear},
@@ -113,12 +118,12 @@ constexpr std::array<Command, 53> kCommands{{
     {410, 410, "SearchCommand", nullptr, Last::Clear},
     {412, 412, "SearchCommand", nullptr, Last::Clear},
     {502, 502, "PlanetarySetup", nullptr, Last::Clear},
-    {503, 503, "ResetAllToDefault", nullptr, Last::Clear},
+    {503, 503, "ResetAllToDefault", ResetAll, Last::Clear},
     {505, 506, "ColourScreen", nullptr, Last::Clear},
     {508, 508, "EditColours", nullptr, Last::Clear},
     {510, 510, "LoadColourScheme", nullptr, Last::Clear},
     {512, 512, "ChangeOrbSettings", nullptr, Last::Clear},
-    {514, 514, "DateFormatDialog", nullptr, Last::Clear},
+    {514, 514, "DateFormatDialog", ChooseDateFormat, Last::Clear},
     {516, 516, "CopyToClipboard", nullptr, Last::Clear},
     {518, 518, "ToggleDisplayWheelOnly", ToggleDisplayWheelOnly, Last::Clear},
     {522, 522, "UpdateDstDatabase", nullptr, Last::Clear},
@@ -329,10 +334,12 @@ std::optional<int> CloseAllCommand(int) {
 
 // ---- Chart commands --------------------------------------------------------
 
+std::string ChartTitle() { return " " + chart::ChartLabels[chart::kCurrentName]; }
+
 // Opens, draws and keeps the window of the Current chart without a new
 // calculation.
-void DisplayCurrentChart(int kind) {
-  int n = OpenWindow(" " + chart::ChartLabels[chart::kCurrentName], kind);
+void DisplayCurrentChart(int kind, const std::string& title) {
+  int n = OpenWindow(title, kind);
   if (n == 0) return;
   RedrawWindow(n, kind);
   UpdateChartPanel();
@@ -340,7 +347,7 @@ void DisplayCurrentChart(int kind) {
 }
 
 std::optional<int> ShowCurrentAgain(int id) {
-  DisplayCurrentChart(id);
+  DisplayCurrentChart(id, ChartTitle());
   return std::nullopt;
 }
 
@@ -365,6 +372,24 @@ std::optional<int> AskMakeResident(int) {
   return std::nullopt;
 }
 
+// Unless cancelled, the chart is cast again and shown with the system's name.
+std::optional<int> ChooseHouseSystem(int id) {
+  if (!HouseSystemDialog()) return std::nullopt;
+  engine::CastChart();
+  DisplayCurrentChart(id, ChartTitle() + " " + engine::HouseSystemName(engine::HouseSystem) + " Cusps");
+  return std::nullopt;
+}
+
+std::optional<int> ResetAll(int) {
+  ResetAllToDefault();
+  return std::nullopt;
+}
+
+std::optional<int> ChooseDateFormat(int) {
+  DateFormatDialog();
+  return std::nullopt;
+}
+
 void ApplyLastEffect(const Command& command, int id) {
   if (command.effect == Last::Clear) LastDisplayCommand = 0;
   if (command.effect == Last::Set) LastDisplayCommand = static_cast<std::int16_t>(id);
@@ -374,7 +399,7 @@ void ApplyLastEffect(const Command& command, int id) {
 
 void ShowCurrentChart(int kind) {
   engine::CastChart();
-  DisplayCurrentChart(kind);
+  DisplayCurrentChart(kind, ChartTitle());
 }
 
 std::string HandlerName(int id) {
