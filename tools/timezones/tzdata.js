@@ -20,12 +20,12 @@
 //     as tzdata describes Ireland since 1971, Namibia 1994-2017 and Morocco
 //     during Ramadan) is read the usual way round: the lower offset is the
 //     standard time and the higher one carries the correction;
-//   - a standard time up to two hours ahead of today's standard offset
-//     (Britain 1968-71, Portugal 1992-96, Russia 2011-14) counts as a
-//     correction on today's standard offset, since that is the zone the user
-//     finds in the time-zone file;
-//   - the first interval (local mean time before standard time) never
-//     carries a correction.
+//   - a standard time up to two hours ahead of today's standard offset, by
+//     whole quarters of an hour (Britain 1968-71, Portugal 1992-96, Russia
+//     2011-14), counts as a correction on today's standard offset, since that
+//     is the zone the user finds in the time-zone file; the local mean times
+//     of before standard time (Stockholm +1:00:14) are no summer time;
+//   - the first interval (local mean time) never carries a correction.
 'use strict';
 
 const fs = require('fs');
@@ -34,6 +34,7 @@ const { toAsciiCaps } = require('../places/ascii.js');
 
 const kSecondsPerDay = 86400;
 const kHour = 3600;
+const kQuarterHour = 900;
 // The database holds the periods that begin before 1 January 2041, 0h UT.
 const kEndUt = Date.UTC(2041, 0, 1) / 1000;
 // The moment that stands for "today" when the standard offset is named.
@@ -152,19 +153,33 @@ function extendByRule(intervals, rule) {
 
 // ---- 2. Corrections -----------------------------------------------------------
 
-// The standard offset in force in each interval, before the adjustments.
+// Index of the nearest standard interval before (step -1) or after (+1) i.
+function nearestStandard(intervals, i, step) {
+  for (let j = i + step; j >= 0 && j < intervals.length; j += step) {
+    if (!intervals[j].isdst) return j;
+  }
+  return -1;
+}
+
+// A correction that daylight saving can have: more than nothing, at most 3
+// hours. A zone that jumps across the date line while on summer time (Samoa,
+// December 2011) would otherwise show one of a day.
+function plausibleSaving(utoff, std) {
+  return utoff - std !== 0 && Math.abs(utoff - std) <= 3 * kHour;
+}
+
+// The standard offset in force in each interval, before the adjustments: its
+// own offset, or for daylight saving that of the standard time before it
+// (after it, when the one before is missing or makes no sense).
 function legalStandard(intervals) {
-  const std = intervals.map((iv) => (iv.isdst ? null : iv.utoff));
-  let previous = null;
-  for (let i = 0; i < std.length; i++) {
-    if (std[i] === null) std[i] = previous; else previous = std[i];
-  }
-  let next = null;
-  for (let i = std.length - 1; i >= 0; i--) {
-    if (std[i] === null) std[i] = next !== null ? next : intervals[i].utoff - kHour;
-    if (!intervals[i].isdst) next = intervals[i].utoff;
-  }
-  return std;
+  return intervals.map((iv, i) => {
+    if (!iv.isdst) return iv.utoff;
+    const before = nearestStandard(intervals, i, -1);
+    const after = nearestStandard(intervals, i, 1);
+    if (before >= 0 && plausibleSaving(iv.utoff, intervals[before].utoff)) return intervals[before].utoff;
+    if (after >= 0 && plausibleSaving(iv.utoff, intervals[after].utoff)) return intervals[after].utoff;
+    return before >= 0 ? intervals[before].utoff : iv.utoff - kHour;
+  });
 }
 
 // A daylight-saving interval below its standard offset ("negative" saving).
@@ -207,7 +222,8 @@ function analyseZone(intervals) {
   turnNegativeSaving(intervals, std);
   const todayStd = std[intervalAt(intervals, kTodayUt)];
   for (let i = 1; i < std.length; i++) {
-    if (std[i] > todayStd && std[i] - todayStd <= 2 * kHour) std[i] = todayStd;
+    const ahead = std[i] - todayStd;
+    if (ahead > 0 && ahead <= 2 * kHour && ahead % kQuarterHour === 0) std[i] = todayStd;
   }
   const corrections = intervals.map((iv, i) => (i === 0 ? 0 : Math.max(0, iv.utoff - std[i])));
   return { intervals, corrections, todayStd };
