@@ -13,6 +13,7 @@ bool SolarTimeFlag = false;
 
 namespace {
 
+constexpr char kTimeZoneFile[] = "\\data\\timezone.txt";
 constexpr char kZoneListTitle[] = "        Time Zones by Country  ";
 constexpr char kNoZoneFound[] = "    Sorry no Data found for ";
 constexpr std::size_t kCountryKeyLength = 3;
@@ -57,8 +58,8 @@ std::string CountryKeyText(std::string_view answer) {
   return country.find("U.S.A") != std::string::npos ? "USA" : country;
 }
 
-std::vector<std::string> ZoneListLines(const std::string& timeZoneFilePath,
-                                       std::string_view countryText) {
+std::vector<std::string> ZoneListLines(std::string_view countryText) {
+  std::string timeZoneFilePath = platform::ProgramPath(kTimeZoneFile);
   if (!platform::FileExists(timeZoneFilePath)) return {};
   std::string key = ToCapitals(countryText.substr(0, kCountryKeyLength));
   std::vector<std::string> lines = {kZoneListTitle, ""};

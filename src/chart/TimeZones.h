@@ -6,7 +6,7 @@
 // the steps of the time-zone help, each returning its result as a value:
 //   - by country: CountryKeyText (the typed country as searched),
 //     ZoneListLines (the filler of the "Select Entry" list of kind 3 over
-//     "\data\timezone.txt"), ZoneTextFromChoice (the zone text of the line
+//     the time-zone file "\data\timezone.txt"), ZoneTextFromChoice (the zone text of the line
 //     chosen);
 //   - by longitude and by solar time: ZoneByLongitude.
 // The dialogs around them (the " Select : " box, the "Timzone by Country"
@@ -57,8 +57,7 @@ std::string CountryKeyText(std::string_view answer);
 // key, the first three characters of the country text; when none matched,
 // "    Sorry no Data found for " + the country text. Empty when the file
 // does not exist.
-std::vector<std::string> ZoneListLines(const std::string& timeZoneFilePath,
-                                       std::string_view countryText);
+std::vector<std::string> ZoneListLines(std::string_view countryText);
 
 // The zone text of the chosen line (trimmed, in capitals; "  00" when
 // nothing was chosen): its last three characters and "W" when the line

@@ -43,10 +43,14 @@ class TimeZonesTest : public ::testing::Test {
   void SetUp() override {
     chart::ResetChartRecords();
     chart::SolarTimeFlag = false;
+    savedDirectory_ = platform::ProgramDirectory;
+    platform::ProgramDirectory = KESTREL_STAGE_DIR;
   }
-  std::string TimeZoneFile() const {
-    return std::string(KESTREL_STAGE_DIR) + "/data/timezone.txt";
-  }
+  void TearDown() override { platform::ProgramDirectory = savedDirectory_; }
+  std::string TimeZoneFile() const { return platform::ProgramPath("\\data\\timezone.txt"); }
+
+ private:
+  std::string savedDirectory_;
 };
 
 TEST_F(TimeZonesTest, LookupZoneTakesTheLastMatchingRows) {
@@ -160,16 +164,17 @@ TEST_F(TimeZonesTest, RefusedLongitudesChangeNothing) {
 }
 
 TEST_F(TimeZonesTest, CountryListFromTheGeneratedFile) {
-  std::vector<std::string> usa = chart::ZoneListLines(TimeZoneFile(), chart::CountryKeyText("u.s.a."));
+  std::vector<std::string> usa = chart::ZoneListLines(chart::CountryKeyText("u.s.a."));
   ASSERT_GE(usa.size(), 8u);
   EXPECT_EQ(usa[1], "");
   for (std::size_t i = 2; i < usa.size(); ++i) {
     EXPECT_EQ(usa[i].substr(0, 5), "  USA") << usa[i];
   }
-  std::vector<std::string> none = chart::ZoneListLines(TimeZoneFile(), "XYZZY");
+  std::vector<std::string> none = chart::ZoneListLines("XYZZY");
   EXPECT_EQ(none.size(), 3u);
   EXPECT_EQ(none.back(), "    Sorry no Data found for XYZZY");
-  EXPECT_TRUE(chart::ZoneListLines(TimeZoneFile() + ".missing", "USA").empty());
+  platform::ProgramDirectory = std::string(KESTREL_STAGE_DIR) + "/no-such-folder";
+  EXPECT_TRUE(chart::ZoneListLines("USA").empty());
 }
 
 // The zone text each region's line gives, through the same steps as a
@@ -189,7 +194,7 @@ TEST_F(TimeZonesTest, GeneratedZonesGiveTheStandardOffsets) {
   for (const Row& row : rows) {
     std::string wanted = std::string("  ") + row.region + "  ";
     std::string found;
-    for (const std::string& line : chart::ZoneListLines(TimeZoneFile(), row.region)) {
+    for (const std::string& line : chart::ZoneListLines(row.region)) {
       if (line.starts_with(wanted)) found = line;
     }
     ASSERT_FALSE(found.empty()) << "row " << row.id << ": no line for " << row.region;
