@@ -225,8 +225,8 @@ DstWriteResult WriteDstPeriod(const DstRegion& region, double start, double end,
                               double hours, double endYear) {
   std::string path = platform::ProgramPath(kRuleFile);
   std::optional<std::string> file = platform::ReadFileBytes(path);
+  if (!file) return {DstWriteStatus::kWriteFailed, "cannot read " + path};
   DstWriteResult full{DstWriteStatus::kFull, "Database Full"};
-  if (!file) return full;
   for (int r = region.firstRecord;; ++r) {
     std::optional<std::size_t> at = RecordOffset(*file, r);
     if (!at) return full;

@@ -188,7 +188,7 @@ struct DstWriteResult {
 // block and writes the rule file whole through a temporary file, so the old
 // file stays intact when the write fails. A block without a free record
 // (within the first 10000 records) gives "Database Full" and the file is
-// not touched.
+// not touched; a rule file that cannot be read is a failed write.
 DstWriteResult WriteDstPeriod(const DstRegion& region, double start, double end,
                               double hours, double endYear);
 

@@ -425,6 +425,13 @@ TEST_F(DstTest, FullBlockLeavesTheFileUnchanged) {
   }
 }
 
+TEST_F(DstTest, MissingRuleFileIsNotUpdated) {
+  chart::DstWriteResult result =
+      chart::WriteDstPeriod(*chart::ReadDstRegion("TEST  0001.1"), 33000, 33100, 1, 1990);
+  EXPECT_EQ(result.status, chart::DstWriteStatus::kWriteFailed);
+  EXPECT_FALSE(platform::FileExists(platform::ProgramPath("\\data\\dst")));
+}
+
 TEST_F(DstTest, FailedWriteIsReportedAndKeepsTheOldFile) {
   WriteRules(Records({{1, 0, 0, -1}}));
   std::string before = RuleBytes();
