@@ -34,7 +34,7 @@ constexpr std::array<int, 24> kHouseQualityList = {1, 1, 2, 2, 3, 3, 1, 4, 2, 1,
 // The inputs every system reads.
 struct HouseInputs {
   double ramcRad, ramcDeg;
-  double eRad, cosE, sinE, tanE;
+  double cosE, sinE, tanE;
   double phiRad, tanPhi;
   double ascendantDeg, midHeavenDeg;
 };
@@ -122,11 +122,16 @@ void Morinus(const HouseInputs& in, Cusps& c) {
 
 // --- 4 Topocentric ---
 // The longitude whose oblique ascension under pole `pole` is `a`, radians.
+// The program's form, arctan(cos X tan A / cos(X + e)) with X =
+// arctan(tan P / cos A), is the same angle as the one below but loses all
+// precision when A is a quarter turn (cos A and tan A both degenerate), which
+// happens whenever RAMC + 30 n is 90 or 270; this form is exact there.
 double PoleAscendant(const HouseInputs& in, double pole, double a) {
-  const double x = std::atan(std::tan(pole) / std::cos(a));
-  double lambda = std::atan(std::cos(x) * std::tan(a) / std::cos(x + in.eRad));
+  const double y = std::sin(a);
+  const double x = std::cos(a) * in.cosE - std::tan(pole) * in.sinE;
+  double lambda = std::atan(y / x);
   if (lambda < 0.0) lambda += kPiExact;
-  if (std::sin(a) < 0.0) lambda += kPiExact;
+  if (y < 0.0) lambda += kPiExact;
   return lambda;
 }
 
@@ -192,7 +197,6 @@ HouseInputs CurrentInputs() {
   HouseInputs in{};
   in.ramcRad = RamcRad;
   in.ramcDeg = RamcDeg;
-  in.eRad = ObliquityRad;
   in.cosE = CosObliquity;
   in.sinE = SinObliquity;
   in.tanE = SinObliquity / CosObliquity;
