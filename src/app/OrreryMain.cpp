@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ChartCommand.h"
 #include "frame/Startup.h"
 #include "platform/Windows.h"
 
@@ -20,6 +21,7 @@ struct Verb {
 
 // Command-line verbs.
 const std::vector<Verb> kVerbs = {
+    {"chart", app::RunChartCommand},
 };
 
 int RunDesktop(int argc, char** argv) {

@@ -1,0 +1,257 @@
+// ChartCommand.cpp: the `orrery chart` command-line verb.
+//
+// Sections: options; the program folder and its data files; the listing;
+// the JSON object; the verb.
+#include "app/ChartCommand.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+#include "chart/BirthDataReader.h"
+#include "chart/ChartRecord.h"
+#include "engine/ChartDate.h"
+#include "engine/EngineState.h"
+#include "engine/Houses.h"
+#include "frame/ProgramData.h"
+#include "platform/Files.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kDataError = 1;
+
+constexpr char kUsage[] =
+    "usage: orrery chart --date TEXT --time TEXT --lat TEXT --lon TEXT [--dst TEXT]\n"
+    "                    --zone TEXT [--name TEXT] [--place TEXT] [--houses 0..8]\n"
+    "                    [--date-format dmy|mdy] [--json] [--program-dir DIR]\n";
+
+// ---- Options ----------------------------------------------------------------
+
+struct ChartOptions {
+  chart::BirthEntryTexts texts;
+  int houses = -1;  // -1: the saved default
+  int dateFormat = engine::kDayFirst;
+  bool json = false;
+  std::string programDir;
+};
+
+bool Usage(const std::string& why) {
+  std::cerr << "orrery chart: " << why << "\n" << kUsage;
+  return false;
+}
+
+// The options, or false after a message on standard error.
+bool ParseOptions(const std::vector<std::string>& args, ChartOptions& o) {
+  o.texts.name = "Chart";
+  o.texts.place = "Unknown";
+  o.texts.daylightSaving = "0";
+  std::map<std::string, std::string*> textOptions = {
+      {"--date", &o.texts.date},   {"--time", &o.texts.time},
+      {"--lat", &o.texts.latitude}, {"--lon", &o.texts.longitude},
+      {"--dst", &o.texts.daylightSaving}, {"--zone", &o.texts.timeZone},
+      {"--name", &o.texts.name},   {"--place", &o.texts.place},
+      {"--program-dir", &o.programDir}};
+  std::map<std::string, bool> given;
+  std::string houses, dateFormat;
+  textOptions["--houses"] = &houses;
+  textOptions["--date-format"] = &dateFormat;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--json") {
+      o.json = true;
+      continue;
+    }
+    auto it = textOptions.find(arg);
+    if (it == textOptions.end()) return Usage("unknown option " + arg);
+    if (i + 1 >= args.size()) return Usage(arg + " needs a value");
+    *it->second = args[++i];
+    given[arg] = true;
+  }
+  for (const char* required : {"--date", "--time", "--lat", "--lon", "--zone"}) {
+    if (!given[required]) return Usage(std::string(required) + " is required");
+  }
+  if (given["--houses"]) {
+    if (houses.size() != 1 || houses[0] < '0' || houses[0] > '8') {
+      return Usage("--houses takes a house system code 0..8");
+    }
+    o.houses = houses[0] - '0';
+  }
+  if (given["--date-format"]) {
+    if (dateFormat == "mdy") {
+      o.dateFormat = engine::kMonthFirst;
+    } else if (dateFormat != "dmy") {
+      return Usage("--date-format takes dmy or mdy");
+    }
+  }
+  return true;
+}
+
+// ---- The program folder and its data files -----------------------------------
+
+std::string FolderWithoutSlash(const std::filesystem::path& dir) {
+  std::string text = dir.lexically_normal().string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+// --program-dir, else the current directory when it holds the element file,
+// else the folder of the running program (so that build/programdir/orrery
+// works from anywhere).
+void FixProgramDirectory(const std::string& given) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!given.empty()) {
+    platform::ProgramDirectory = FolderWithoutSlash(fs::absolute(given, ec));
+    return;
+  }
+  platform::ProgramDirectory = FolderWithoutSlash(fs::current_path(ec));
+  if (platform::FileExists(platform::ProgramPath("\\data\\kes2.dat"))) return;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) platform::ProgramDirectory = FolderWithoutSlash(self.parent_path());
+}
+
+bool LoadData() {
+  for (const frame::DataFileError& error : {frame::LoadElementFile(), frame::LoadProgramData()}) {
+    if (error) {
+      std::cerr << "orrery chart: " << *error << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- The listing ---------------------------------------------------------------
+
+// Sign name, degree, minute and second of a longitude, each truncated.
+std::string SignPosition(double longitude) {
+  const double folded = longitude - 360.0 * std::floor(longitude / 360.0);
+  const int sign = static_cast<int>(folded / 30.0) % 12 + 1;
+  double rest = folded - 30.0 * (sign - 1);
+  const int degree = static_cast<int>(rest);
+  rest = (rest - degree) * 60.0;
+  const int minute = static_cast<int>(rest);
+  const int second = static_cast<int>((rest - minute) * 60.0);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%-12s %2d %02d'%02d\"",
+                frame::SignNames[static_cast<std::size_t>(sign)].c_str(), degree, minute, second);
+  return buffer;
+}
+
+void PrintListing(std::ostream& out) {
+  const auto& rec = chart::Current;
+  out << chart::ChartLabels[chart::kCurrentName] << "  " << chart::ChartLabels[chart::kCurrentDate]
+      << " " << engine::TimeText << "  " << chart::ChartLabels[chart::kCurrentPlace] << "\n";
+  out << "Houses: " << engine::HouseSystemName(engine::HouseSystemUsed) << "\n\n";
+  char line[160];
+  for (int k = 1; k <= 16; ++k) {
+    const bool retrograde = rec.Retrograde[1][k] == 1;
+    std::snprintf(line, sizeof line, "%-12s %s %s", frame::PlanetNames[static_cast<std::size_t>(k)].c_str(),
+                  SignPosition(rec.Longitude[k]).c_str(), retrograde ? "R" : " ");
+    out << line;
+    if (k <= 10) {
+      std::snprintf(line, sizeof line, "  dec %+8.3f", rec.Declination[k]);
+      out << line;
+    }
+    out << "\n";
+  }
+  out << "\n";
+  for (int k = 1; k <= 12; ++k) {
+    std::snprintf(line, sizeof line, "Cusp %-7d %s\n", k, SignPosition(rec.Cusp[k]).c_str());
+    out << line;
+  }
+}
+
+// ---- The JSON object ------------------------------------------------------------
+
+std::string JsonNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.17g", value);
+  return buffer;
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+      out += buffer;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+template <typename Table>
+std::string JsonArray(const Table& table, std::size_t first, std::size_t last) {
+  std::string out = "[";
+  for (std::size_t i = first; i <= last; ++i) {
+    if (i > first) out += ", ";
+    out += JsonNumber(static_cast<double>(table[i]));
+  }
+  return out + "]";
+}
+
+void PrintJson(std::ostream& out) {
+  const auto& rec = chart::Current;
+  out << "{\n"
+      << "  \"birth\": " << JsonArray(rec.BirthFields, 1, 14) << ",\n"
+      << "  \"ut\": " << JsonArray(rec.UtFields, 0, 14) << ",\n"
+      << "  \"T\": " << JsonNumber(engine::T) << ",\n"
+      << "  \"T0\": " << JsonNumber(engine::T0) << ",\n"
+      << "  \"d\": " << JsonNumber(engine::d) << ",\n"
+      << "  \"ramc\": " << JsonNumber(engine::RamcDeg) << ",\n"
+      << "  \"obliquity\": " << JsonNumber(engine::ObliquityDeg) << ",\n"
+      << "  \"house_system\": " << engine::HouseSystem << ",\n"
+      << "  \"longitude\": " << JsonArray(rec.Longitude, 0, 20) << ",\n"
+      << "  \"declination\": " << JsonArray(rec.Declination, 0, 10) << ",\n"
+      << "  \"motion\": " << JsonArray(rec.Motion[1], 0, 10) << ",\n"
+      << "  \"retrograde\": " << JsonArray(rec.Retrograde[1], 0, 17) << ",\n"
+      << "  \"cusp\": " << JsonArray(rec.Cusp, 0, 12) << ",\n"
+      << "  \"date_text\": " << JsonString(chart::ChartLabels[chart::kCurrentDate]) << ",\n"
+      << "  \"time_text\": " << JsonString(engine::TimeText) << "\n"
+      << "}\n";
+}
+
+}  // namespace
+
+// ---- The verb -------------------------------------------------------------------
+
+int RunChartCommand(const std::vector<std::string>& args) {
+  ChartOptions options;
+  if (!ParseOptions(args, options)) return kUsageError;
+  chart::ResetChartRecords();
+  engine::ResetEngineState();
+  FixProgramDirectory(options.programDir);
+  if (!LoadData()) return kDataError;
+  if (options.houses >= 0) engine::HouseSystem = options.houses;
+  engine::DateFormat = options.dateFormat;
+
+  const chart::BirthEntry entry =
+      chart::ReadBirthEntry(options.texts, options.dateFormat, chart::Current.BirthFields);
+  if (!entry.accepted) {
+    std::cerr << entry.message << "\n"
+              << "orrery chart: the " << chart::EntryFieldLabel(entry.failedField)
+              << " text was refused\n";
+    return kUsageError;
+  }
+  chart::CommitBirthEntry(entry);
+  if (options.json) {
+    PrintJson(std::cout);
+  } else {
+    PrintListing(std::cout);
+  }
+  return 0;
+}
+
+}  // namespace app
