@@ -2,6 +2,10 @@
 // strip and the end of the program, after the real start-up (offscreen).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "Harness.h"
 #include "aspects/AspectSet.h"
 #include "chart/ChartRecord.h"
@@ -230,6 +234,29 @@ TEST(StartupDisplay, TwoColourDisplayTakesTheMonochromeMiscMenu) {
   frame::DispatchCommand(506);
   EXPECT_EQ(platform::BeepCount(), beeps + 1);
   StopProgram();
+}
+
+}  // namespace
+
+namespace {
+
+// userprep deletes itself after its run, so its disappearance shows that
+// start-up started it; the program comes up either way.
+TEST(StartupUserPrep, StartsUserPrepWhenPresentAndComesUpEitherWay) {
+  for (bool present : {true, false}) {
+    ProgramFolder folder(present);
+    ASSERT_EQ(std::filesystem::exists(folder.File("userprep.exe")), present);
+    ScriptedUser user;
+    ASSERT_TRUE(StartProgram(folder)) << (present ? "with" : "without") << " userprep.exe";
+    EXPECT_TRUE(platform::MainWindowVisible());
+    bool gone = !std::filesystem::exists(folder.File("userprep.exe"));
+    for (int wait = 0; present && !gone && wait < 200; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      gone = !std::filesystem::exists(folder.File("userprep.exe"));
+    }
+    EXPECT_TRUE(gone) << (present ? "userprep.exe was not started" : "");
+    StopProgram();
+  }
 }
 
 }  // namespace
