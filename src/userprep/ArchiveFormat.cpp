@@ -1,4 +1,4 @@
-// ArchiveFormat.cpp: the line rules of the packed text archives (Part 13.1).
+// ArchiveFormat.cpp: the line rules of the packed text archives.
 #include "userprep/ArchiveFormat.h"
 
 namespace userprep {

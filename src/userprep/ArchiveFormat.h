@@ -1,7 +1,7 @@
 // ArchiveFormat.h: the packed text archives of the first-run set-up.
 //
 // Exports the file list of userprep (three archives and the program itself),
-// the line rules of the archive format (Part 13.1, Data model) and the
+// the line rules of the archive format and the
 // pieces packtexts writes:
 //   - an entry starts at a line that contains "c:\" (lower-case c); the text
 //     after the first "c:\" is the stored path: a top directory name, a
@@ -22,7 +22,7 @@
 
 namespace userprep {
 
-// The one stored text line of Part 13.1 and its four names, in order.
+// The program's one stored file list and its four names, in order.
 inline constexpr std::string_view kFileList =
     "txt_ful.wri,asp_big.wri,syn_ful.wri,userprep.exe";
 inline constexpr int kArchiveCount = 3;  // the first three names of the list

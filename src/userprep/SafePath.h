@@ -1,8 +1,8 @@
 // SafePath.h: the rule that keeps an archive entry inside the program folder.
 //
 // Exports CheckStoredPath, the lexical half of the rule: it takes an entry's
-// stored path (the text after "c:\"), drops the stored top directory (Part
-// 13.1, step 3.1) and splits the rest into the names of the folders and the
+// stored path (the text after "c:\"), drops the stored top directory (the
+// program folder takes its place) and splits the rest into the names of the folders and the
 // file below the program folder, or refuses the entry. The other half, no
 // symbolic link on the way and no folder that cannot be made, is checked
 // while the target is created (TargetFile.h).

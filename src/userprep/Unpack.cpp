@@ -1,4 +1,4 @@
-// Unpack.cpp: unpacking the archives and deleting them (Part 13.1, steps 3, 4).
+// Unpack.cpp: unpacking the archives and deleting them.
 #include "userprep/Unpack.h"
 
 #include <optional>
@@ -29,7 +29,7 @@ void Refuse(UnpackReport& report, const std::string& storedPath, const char* why
   report.refusedPaths.push_back(storedPath + ": " + why);
 }
 
-// Step 3.1 to 3.4 for one entry whose lines (ending in "^") are in body.
+// Unpacks one entry whose lines (ending in "^") are in body.
 void UnpackEntry(const std::string& programDir, const std::string& storedPath,
                  const std::string& body, UnpackReport& report) {
   StoredPathCheck check = CheckStoredPath(storedPath);

@@ -1,4 +1,4 @@
-// Unpack.h: the work of userprep (Part 13.1, steps 3 and 4).
+// Unpack.h: the work of userprep: unpacking, then deleting.
 //
 // Exports PrepareUserFiles, which unpacks the three archives of the file list
 // into the program folder and then deletes the archives and "userprep.exe",
@@ -11,7 +11,7 @@
 // CR LF, and then the line "^" (also when the archive ends before the
 // entry's "^" line).
 //
-// Left to the implementer by Part 13.1, decided here: when a file cannot be
+// When a file cannot be
 // made for lack of room (disk full, I/O error) or an archive cannot be read,
 // the part-made file is removed and nothing is deleted at the end, so that
 // the next start of orrery runs userprep again and it fills in what is
@@ -44,7 +44,7 @@ struct UnpackReport {
 void UnpackArchiveText(const std::string& programDir, std::string_view archiveText,
                        UnpackReport& report);
 
-// Steps 3 and 4 of Part 13.1 on the program folder programDir (host path):
+// The whole run on the program folder programDir (host path):
 // each archive of the file list that exists there (name matched ignoring
 // case) is unpacked; then, when the run was complete, each of the four names
 // that exists as a file is deleted. A missing archive is skipped silently.

@@ -1,10 +1,10 @@
-// UserprepMain.cpp: main() of userprep, the first-run user set-up (Part 13.1).
+// UserprepMain.cpp: main() of userprep, the first-run user set-up.
 //
 // Shows "Configuring Files For New User Set-up", lets the window be drawn,
 // unpacks the text archives into the program directory and deletes them and
 // this program (PrepareUserFiles), then closes the window.
 //
-// The program directory is the current directory at start (Part 13.1), as
+// The program directory is the current directory at start, as
 // orrery leaves it when it starts "userprep.exe" from its program folder;
 // "--program-dir DIR" sets it instead, as for orrery. Exit status 0 when the
 // run was complete, 1 when the archives were kept for another run, 2 for a

@@ -1,7 +1,6 @@
 // ArchiveFormatTest.cpp: the line rules of the archive format.
 //
-// Source of every expected value: Part 13.1, Data model and Algorithms step
-// 3 (an entry line contains lower-case "c:\", the stored path is the text
+// Source of every expected value: the archive format (an entry line contains lower-case "c:\", the stored path is the text
 // after it, the end line is "^" with blanks removed, the top directory is the
 // part before the first backslash).
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // UnpackTest.cpp: userprep's unpacking and deleting on real files.
 //
 // Every test works in a fresh temporary program folder. Expected bytes come
-// from Part 13.1, Algorithms step 3 (lines with surrounding blanks removed,
-// each written with a line end; a final line "^") and Overview, Conventions
-// (text files end their lines in CR LF); the "Edge cases worth testing" of
-// Part 13.1 are the first three tests.
+// from the unpacking rule (lines with surrounding blanks removed,
+// each written with a line end; a final line "^") and the text-file
+// convention (lines end in CR LF); the first three tests are the cases a
+// user relies on most.
 #include <gtest/gtest.h>
 
 #include <cerrno>

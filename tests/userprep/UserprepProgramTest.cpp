@@ -1,5 +1,5 @@
 // UserprepProgramTest.cpp: the real program "userprep.exe" run in a
-// temporary program folder, as orrery starts it (Part 1.1 step 2, Part 13.1),
+// temporary program folder, as orrery starts it,
 // and the status window it shows, on Qt's offscreen platform.
 //
 // KESTREL_USERPREP_EXE is the built program (tests/userprep/CMakeLists.txt).
