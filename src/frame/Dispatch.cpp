@@ -12,6 +12,7 @@
 #include "aspects/AspectSet.h"
 #include "chart/ChartRecord.h"
 #include "chart/ChartSlots.h"
+#include "chartfiles/ChartFileDialog.h"
 #include "engine/CastChart.h"
 #include "engine/EngineState.h"
 #include "engine/Houses.h"
@@ -80,9 +81,9 @@ std::optional<int> ChooseDateFormat(int id);
 constexpr std::array<Command, 53> kCommands{{
     {0, 0, "ShowSteppedChart", nullptr, Last::Clear},
     {2, 23, "ChooseWindow", ChooseWindow, Last::Clear},
-    {101, 101, "LoadChartFile", nullptr, Last::Clear},
-    {102, 102, "SaveChartFile", nullptr, Last::Clear},
-    {103, 103, "DeleteChartFile", nullptr, Last::Clear},
+    {101, 101, "LoadChartFile", chartfiles::LoadChartFile, Last::Clear},
+    {102, 102, "SaveChartFile", chartfiles::SaveChartFile, Last::Clear},
+    {103, 103, "DeleteChartFile", chartfiles::DeleteChartFile, Last::Clear},
     {105, 105, "PrintCurrent", nullptr, Last::Clear},
     {107, 107, "ToggleCaptureFile", nullptr, Last::Clear},
     {108, 108, "ShowAsciiFile", nullptr, Last::Clear},

@@ -10,6 +10,7 @@
 #include "aspects/AspectSet.h"
 #include "aspects/OrbSettings.h"
 #include "chart/ChartRecord.h"
+#include "chartfiles/UserChart.h"
 #include "engine/EngineState.h"
 #include "frame/Dialog.h"
 #include "frame/Dispatch.h"
@@ -111,6 +112,7 @@ bool StartupSteps(const StartupOptions& options) {
   if (!ReadSettingsAndBuildFrame()) return false;
   platform::CheckMenuItem(601, true);
   UpdateChartPanel();
+  chartfiles::LoadUserChart();
   CurrentWindow = NewestWindow = EventWindow = 2;
   OutputWindow = platform::kToolbarWindow;
   if (!Loaded(LoadHeaderLines())) return false;

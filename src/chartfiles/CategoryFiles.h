@@ -1,0 +1,76 @@
+// CategoryFiles.h: the twelve category files of stored charts.
+//
+// Exports the categories (CategoryNames, CategoryFile, CategoryByText), the
+// lines of the chart list (ChartListLines), and the operations on a category
+// file: LoadChartLine (a list entry into the Current chart), SaveChart (the
+// Current chart into a file, kept sorted, its place added to the place
+// files), DeleteChart (the chart of a list entry out of a file) and
+// ReadStoredChart (the chart at a position, for the command line).
+//
+// A category file is a text file of chart record lines (ChartLine.h) ending
+// in CR LF, kept in ascending order of character codes. A line "^" (after
+// trimming) ends the list; it and the lines after it stay at the end of the
+// file, and the charts before it are sorted among themselves, so every saved
+// chart is listed. A chart's position is its line number (1 = first line).
+// Every write replaces the file whole (platform::WriteFileAtomic); a failed
+// write is told to the user and leaves the old file.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chartfiles/ChartLine.h"
+
+namespace chartfiles {
+
+constexpr int kCategoryCount = 12;
+
+// The names used in messages, 1..12, blanks included (" Friends").
+extern std::array<std::string, kCategoryCount + 1> CategoryNames;
+
+// Fills CategoryNames from the program's built-in list.
+void ReadCategoryNames();
+
+// The host path of a category's file: "\charts" + its file name
+// ("\family", "\friends", "\colleag.ues", ...). category is 1..12.
+std::string CategoryFile(int category);
+
+// The category a command-line text names: its number "1".."12" or its file
+// name with or without the backslash, letter case ignored ("family",
+// "\colleag.ues"); nothing for any other text.
+std::optional<int> CategoryByText(const std::string& text);
+
+// The list of the chart file dialog for a file: empty when the file does not
+// exist; else "   *** Select File ***", one list entry for each line before
+// the end mark, or "    Sorry no Charts Found " when there is none.
+std::vector<std::string> ChartListLines(const std::string& path);
+
+constexpr char kSelectFileLine[] = "   *** Select File ***";
+constexpr char kNoChartsLine[] = "    Sorry no Charts Found ";
+
+// Loads the chart of a list entry into the Current chart (name, place,
+// BirthFields, UtFields through LocalToUniversal) and clears frame::Abandon.
+// An empty entry, a missing file or a position outside the list sets
+// frame::Abandon; a damaged line also says so. Returns true when loaded.
+bool LoadChartLine(const std::string& entry, const std::string& path);
+
+// The chart at a position (1-based) of a file; nothing when the file is
+// missing, the position lies outside the list or the line is damaged.
+std::optional<StoredChart> ReadStoredChart(const std::string& path, int position);
+
+// Adds the Current chart's record line to the file (created when missing),
+// sorts it, then adds the place (AddPlace). Returns false, after telling
+// the user, when the file could not be written.
+bool SaveChart(const std::string& path);
+
+// Removes the line at the entry's position. Returns false when nothing was
+// removed (no such line, or the write failed and the user was told).
+bool DeleteChart(const std::string& entry, const std::string& path);
+
+// Tells the user that a write failed and the old file is unchanged.
+void TellWriteFailed(const std::string& title, const std::string& what,
+                     const std::string& error);
+
+}  // namespace chartfiles

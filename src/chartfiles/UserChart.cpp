@@ -1,0 +1,127 @@
+// UserChart.cpp: writing and reading the User chart file, and showing the
+// User chart at start-up.
+#include "chartfiles/UserChart.h"
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "chart/ChartRecord.h"
+#include "chart/ChartSlots.h"
+#include "chartfiles/CategoryFiles.h"
+#include "chartfiles/ChartLine.h"
+#include "engine/CastChart.h"
+#include "engine/LocalTime.h"
+#include "frame/ReadField.h"
+#include "frame/Toolbar.h"
+#include "frame/WindowTable.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+
+namespace chartfiles {
+
+namespace {
+
+constexpr char kUserChartPath[] = "\\charts\\user";
+constexpr int kPaintsToSkip = 2;   // the paints that follow the first drawing
+
+// The fields of the file as read; a number the file did not give stays empty.
+struct UserFields {
+  std::string name;
+  std::array<std::optional<double>, 15> birth;   // 1..14
+  std::string place;
+};
+
+bool AtEnd(const frame::FieldInput& in) { return in.pos >= in.bytes.size(); }
+
+std::string NotANumber(const std::string& field) {
+  return frame::DamagedFileMessage("User chart file", kUserChartPath,
+                                   "holds " + frame::QuoteField(field) + " where a number belongs");
+}
+
+// Reads the numbers while the file lasts; the file's very last field is
+// read but not stored. Returns the message of a field that is no number.
+std::optional<std::string> ReadNumbers(frame::FieldInput& in, UserFields& fields) {
+  for (int i = 1; i <= 14 && !AtEnd(in); ++i) {
+    std::string field = frame::ReadField(in).value_or("");
+    if (AtEnd(in)) break;
+    std::optional<double> value = frame::ParseNumberField(field);
+    if (!value || !frame::ParseInt16Field(field)) return NotANumber(field);
+    fields.birth[i] = value;
+  }
+  return std::nullopt;
+}
+
+void StoreUserFields(const UserFields& fields) {
+  for (int column : {chart::kCurrentName, chart::kUserName}) chart::ChartLabels[column] = fields.name;
+  chart::RelabelUserItem();
+  for (int i = 1; i <= 14; ++i) {
+    if (!fields.birth[i]) continue;
+    double value = *fields.birth[i];
+    chart::Current.BirthFields[i] = chart::User.BirthFields[i] = value;
+    chart::Current.UtFields[i] = static_cast<std::int16_t>(std::trunc(value));
+  }
+  for (int column : {chart::kCurrentPlace, chart::kResidentPlace, chart::kUserPlace})
+    chart::ChartLabels[column] = fields.place;
+  engine::LocalToUniversal();
+}
+
+// Opens the User chart window, draws it and keeps its picture.
+void ShowUserChart() {
+  int n = frame::OpenWindow(" " + chart::ChartLabels[chart::kCurrentName], frame::kUserChartKind);
+  if (n == 0) return;
+  frame::RedrawWindow(n, frame::kUserChartKind);
+  frame::SnapshotWindow();
+  if (frame::ResourcesOK) frame::PaintSkipCount = kPaintsToSkip;
+}
+
+}  // namespace
+
+std::string UserChartFile() { return platform::ProgramPath(kUserChartPath); }
+
+bool SaveUserChart() {
+  StoredChart stored;
+  stored.name = chart::ChartLabels[chart::kCurrentName];
+  stored.place = chart::ChartLabels[chart::kCurrentPlace];
+  stored.birth = chart::Current.BirthFields;
+  std::string path = UserChartFile();
+  platform::MakeDirectories(std::filesystem::path(path).parent_path().string());
+  std::string error;
+  if (platform::WriteFileAtomic(path, UserChartText(stored), &error)) return true;
+  TellWriteFailed("Save File :", "The User chart file " + path, error);
+  return false;
+}
+
+UserChartRead ReadUserChart(std::string* problem) {
+  std::optional<frame::FieldInput> in = frame::OpenFieldInput(UserChartFile());
+  if (!in) return UserChartRead::Missing;
+  UserFields fields;
+  std::optional<std::string> name = frame::ReadField(*in);
+  std::optional<std::string> damage =
+      name ? ReadNumbers(*in, fields)
+           : frame::DamagedFileMessage("User chart file", kUserChartPath, "is empty");
+  if (damage) {
+    if (problem) *problem = *damage;
+    return UserChartRead::Damaged;
+  }
+  fields.name = *name;
+  fields.place = AtEnd(*in) ? "" : frame::ReadField(*in).value_or("");
+  StoreUserFields(fields);
+  return UserChartRead::Loaded;
+}
+
+void LoadUserChart() {
+  if (!platform::FileExists(UserChartFile())) return;
+  std::string problem;
+  if (ReadUserChart(&problem) != UserChartRead::Loaded) {
+    platform::AlertBox(1, problem + "| |No User chart was loaded.", 1, "&OK");
+    return;
+  }
+  engine::CastChart();
+  ShowUserChart();
+  chart::MakeCurrentResident();
+  frame::UpdateChartPanel();
+}
+
+}  // namespace chartfiles
