@@ -1,7 +1,7 @@
 // StatusWindow.h: a small window that tells the user to wait.
 //
-// Exports the one-window interface userprep uses while it unpacks (Part
-// 13.1, step 1): a top-level window with a caption and one line of static
+// Exports the one-window interface userprep uses while it unpacks: a
+// top-level window with a caption and one line of static
 // text in "MS Sans Serif" (or the desktop's sans-serif face standing in for
 // it) on a light grey background (red, green and blue 192). One status window
 // exists at a time; showing another replaces the first.
