@@ -56,12 +56,52 @@ struct MoonArguments {
   double mMoon, mSun, f, dElong;
 };
 
-template <std::size_t N>
-double SumTerms(const std::array<MoonTerm, N>& terms, const MoonArguments& a) {
-  double sum = 0.0;
-  for (const MoonTerm& t : terms) {
-    sum += t.arcsec * std::sin(t.mMoon * a.mMoon + t.mSun * a.mSun + t.nF * a.f + t.nD * a.dElong);
+constexpr int kMaxMultiple = 4;  // the largest multiple in the tables
+
+// e^(i n x) for n = -4..4 of one argument, by repeated multiplication from
+// one sine and cosine: a term's sine is then the imaginary part of a product
+// of four table entries, not a sine call of its own.
+struct Multiples {
+  std::array<double, 2 * kMaxMultiple + 1> c, s;
+  void Set(double x) {
+    c[kMaxMultiple] = 1.0;
+    s[kMaxMultiple] = 0.0;
+    const double c1 = std::cos(x), s1 = std::sin(x);
+    for (int n = 1; n <= kMaxMultiple; ++n) {
+      const int i = kMaxMultiple + n;
+      c[i] = c[i - 1] * c1 - s[i - 1] * s1;
+      s[i] = s[i - 1] * c1 + c[i - 1] * s1;
+      c[kMaxMultiple - n] = c[i];
+      s[kMaxMultiple - n] = -s[i];
+    }
   }
+};
+
+struct MoonMultiples {
+  Multiples mMoon, mSun, f, dElong;
+  explicit MoonMultiples(const MoonArguments& a) {
+    mMoon.Set(a.mMoon);
+    mSun.Set(a.mSun);
+    f.Set(a.f);
+    dElong.Set(a.dElong);
+  }
+};
+
+// The sine of mMoon M' + mSun M + nF F + nD D from the tables.
+double TermSine(const MoonTerm& t, const MoonMultiples& m) {
+  const int a = kMaxMultiple + t.mMoon, b = kMaxMultiple + t.mSun;
+  const int c = kMaxMultiple + t.nF, e = kMaxMultiple + t.nD;
+  const double re1 = m.mMoon.c[a] * m.mSun.c[b] - m.mMoon.s[a] * m.mSun.s[b];
+  const double im1 = m.mMoon.s[a] * m.mSun.c[b] + m.mMoon.c[a] * m.mSun.s[b];
+  const double re2 = m.f.c[c] * m.dElong.c[e] - m.f.s[c] * m.dElong.s[e];
+  const double im2 = m.f.s[c] * m.dElong.c[e] + m.f.c[c] * m.dElong.s[e];
+  return im1 * re2 + re1 * im2;
+}
+
+template <std::size_t N>
+double SumTerms(const std::array<MoonTerm, N>& terms, const MoonMultiples& m) {
+  double sum = 0.0;
+  for (const MoonTerm& t : terms) sum += t.arcsec * TermSine(t, m);
   return sum;
 }
 
@@ -88,11 +128,12 @@ double ComputeMoonPoint() {
   lon[chart::kNodeWithTerm] = FoldDegreesOnce(
       (node + 0.028507 * std::sin(2.0 * (SunState.trueLongitudeRad - node))) / kDegreeFactor);
 
-  const double sumArcsec = SumTerms(kLongitudeTerms, a);
+  const MoonMultiples multiples(a);
+  const double sumArcsec = SumTerms(kLongitudeTerms, multiples);
   double longitude = meanLongitude + sumArcsec * kDegreeFactor / 3600.0;
   longitude = FoldTwoPi(FoldTwoPi(longitude));
   PointLongitudeRad = longitude;
-  PointLatitudeRad = SumTerms(kLatitudeTerms, a) * kDegreeFactor / 3600.0;
+  PointLatitudeRad = SumTerms(kLatitudeTerms, multiples) * kDegreeFactor / 3600.0;
   return longitude / kDegreeFactor;
 }
 

@@ -47,11 +47,13 @@ NutationAngles Nutation(double t) {
   return {psiArcsec / 3600.0, epsArcsec / 3600.0};
 }
 
-double TrueObliquity(double dayNumber) {
+double MeanObliquity(double dayNumber) {
   const double t = dayNumber / 36525.0 - 1.0;
-  const double meanDeg =
-      23.43929167 - (46.815 * t + 0.0006 * t * t - 0.00181 * t * t * t) / 3600.0;
-  return meanDeg + Nutation(dayNumber / 36525.0).deltaEpsilonDeg;
+  return 23.43929167 - (46.815 * t + 0.0006 * t * t - 0.00181 * t * t * t) / 3600.0;
+}
+
+double TrueObliquity(double dayNumber) {
+  return MeanObliquity(dayNumber) + Nutation(dayNumber / 36525.0).deltaEpsilonDeg;
 }
 
 }  // namespace engine

@@ -21,8 +21,11 @@ struct NutationAngles {
 // Nutation for t in centuries from 1899 December 31, 12h (DayNumber/36525).
 NutationAngles Nutation(double t);
 
-// Mean obliquity of J2000 (Lieske) plus the nutation in obliquity, for a day
+// Mean obliquity of the equinox of date (Lieske, from J2000), for a day
 // number (days since 1899 December 31, 12h).
+double MeanObliquity(double dayNumber);
+
+// MeanObliquity plus the nutation in obliquity.
 double TrueObliquity(double dayNumber);
 
 }  // namespace engine

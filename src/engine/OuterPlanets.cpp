@@ -24,6 +24,9 @@ namespace {
 
 constexpr double kKeplerToleranceRad = 1e-6;
 constexpr double kLightDaysPerAu = 0.005775518;
+// Re-evaluations of the light-time loop after the geometric position: a
+// second one changes no longitude by more than 3e-8 degrees in 1600..2200.
+constexpr int kLightTimePasses = 1;
 constexpr double kAberrationRad = 0.00009387;
 constexpr double kDaysPerCentury = 36525.0;
 
@@ -125,17 +128,6 @@ CompanionSun SecondMethodSun(double t) {
   return sun;
 }
 
-SecondMethodPosition SecondMethodGeometric(int k, double t, int lightTimePasses) {
-  const int planet = kElJupiter + (k - chart::kJupiter);
-  const PerturbedOrbit orbit = OrbitOf(planet, t);
-  const CompanionSun sun = SecondMethodSun(t);
-  SecondMethodPosition p = Geocentric(HelioAt(orbit, 0.0), sun);
-  for (int pass = 0; pass < lightTimePasses; ++pass) {
-    p = Geocentric(HelioAt(orbit, kLightDaysPerAu * p.distanceAu), sun);
-  }
-  return p;
-}
-
 double PlutoOffsetDeg(double year) {
   const double n = std::fabs(1984.0 - year);
   if (year >= 1560 && year <= 1859) return -0.02642954 * n;
@@ -146,23 +138,63 @@ double PlutoOffsetDeg(double year) {
   return 0.0;
 }
 
-ApparentPosition SecondMethodLongitude(int k, double t, double year, bool apparent) {
-  const SecondMethodPosition p = SecondMethodGeometric(k, t);
+namespace {
+
+// What every planet of one moment shares: the Sun, and for the apparent
+// place the nutation in longitude and the true obliquity.
+struct Epoch {
+  double t;
+  CompanionSun sun;
+  double nutationRad = 0.0;
+  double obliquityRad = 0.0;
+};
+
+Epoch EpochAt(double t, bool apparent) {
+  Epoch e{t, SecondMethodSun(t)};
+  if (apparent) {
+    const NutationAngles n = Nutation(t);
+    e.nutationRad = Rad(n.deltaPsiDeg);
+    e.obliquityRad = Rad(MeanObliquity(t * kDaysPerCentury) + n.deltaEpsilonDeg);
+  }
+  return e;
+}
+
+SecondMethodPosition GeometricAt(int k, const Epoch& epoch, int lightTimePasses) {
+  const int planet = kElJupiter + (k - chart::kJupiter);
+  const PerturbedOrbit orbit = OrbitOf(planet, epoch.t);
+  SecondMethodPosition p = Geocentric(HelioAt(orbit, 0.0), epoch.sun);
+  for (int pass = 0; pass < lightTimePasses; ++pass) {
+    p = Geocentric(HelioAt(orbit, kLightDaysPerAu * p.distanceAu), epoch.sun);
+  }
+  return p;
+}
+
+ApparentPosition LongitudeAt(int k, const Epoch& epoch, double year, bool apparent) {
+  const SecondMethodPosition p = GeometricAt(k, epoch, kLightTimePasses);
   ApparentPosition out{p.longitudeDeg, 0.0};
   if (apparent) {
     double lambda = Rad(p.longitudeDeg);
     double beta = Rad(p.latitudeDeg);
-    const double x = Rad(SecondMethodSun(t).longitudeDeg) - lambda;
-    lambda += Rad(Nutation(t).deltaPsiDeg);
+    const double x = Rad(epoch.sun.longitudeDeg) - lambda;
+    lambda += epoch.nutationRad;
     lambda -= kAberrationRad * std::cos(x) / std::cos(beta);
     beta -= kAberrationRad * std::sin(x) * std::sin(beta);
-    const double epsilon = Rad(TrueObliquity(t * kDaysPerCentury));
-    out.declinationDeg = Deg(EclipticToEquatorial(lambda, beta, epsilon).latitude);
+    out.declinationDeg = Deg(EclipticToEquatorial(lambda, beta, epoch.obliquityRad).latitude);
     out.longitudeDeg = Deg(lambda);
   }
   if (k == chart::kPluto) out.longitudeDeg += PlutoOffsetDeg(year);
   out.longitudeDeg = NormalizeDegrees(out.longitudeDeg);
   return out;
+}
+
+}  // namespace
+
+SecondMethodPosition SecondMethodGeometric(int k, double t, int lightTimePasses) {
+  return GeometricAt(k, EpochAt(t, false), lightTimePasses);
+}
+
+ApparentPosition SecondMethodLongitude(int k, double t, double year, bool apparent) {
+  return LongitudeAt(k, EpochAt(t, apparent), year, apparent);
 }
 
 void ComputeOuterPlanetsAlternative() {
@@ -172,15 +204,17 @@ void ComputeOuterPlanetsAlternative() {
       DayNumber(ut[chart::kDay], ut[chart::kMonth], ut[chart::kYear]) / kDaysPerCentury +
       hours / 876600.0;
   const double year = ut[chart::kYear];
+  const Epoch epochNow = EpochAt(t, !FastMode);
+  const Epoch epochBefore = EpochAt(t - 1.0 / kDaysPerCentury, !FastMode);
   for (int k = chart::kJupiter; k <= chart::kPluto; ++k) {
     if (PlanetMask[k] != 1) continue;
-    const ApparentPosition now = SecondMethodLongitude(k, t, year, !FastMode);
+    const ApparentPosition now = LongitudeAt(k, epochNow, year, !FastMode);
     chart::Current.Longitude[k] = now.longitudeDeg;
     if (FastMode) continue;
     chart::Current.Declination[k] = now.declinationDeg;
     // One day earlier, with the same year's Pluto offset, so that a year
     // boundary of the offset table does not show up as motion.
-    const ApparentPosition before = SecondMethodLongitude(k, t - 1.0 / kDaysPerCentury, year, true);
+    const ApparentPosition before = LongitudeAt(k, epochBefore, year, true);
     double diff = now.longitudeDeg - before.longitudeDeg;
     if (diff > 180.0) diff -= 360.0;
     if (diff <= -180.0) diff += 360.0;

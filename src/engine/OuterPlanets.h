@@ -30,7 +30,7 @@ struct SecondMethodPosition {
 };
 
 // Planet K = 6..10 at t; lightTimePasses 0 gives the geometric position.
-SecondMethodPosition SecondMethodGeometric(int k, double t, int lightTimePasses = 3);
+SecondMethodPosition SecondMethodGeometric(int k, double t, int lightTimePasses = 1);
 
 struct ApparentPosition {
   double longitudeDeg;    // 0..360, with Pluto's offset for `year`

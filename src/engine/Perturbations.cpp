@@ -436,19 +436,30 @@ Arguments ArgumentsFor(int planet, double t) {
   Arguments a{};
   a.nu = t / 5.0 + 0.1;
   SetArgument(a, A::kNone, 0.0);
-  SetArgument(a, A::kV, 5 * q - 2 * p);
-  SetArgument(a, A::kW, 2 * p - 6 * q + 3 * s);
-  SetArgument(a, A::kZeta, zeta);
-  SetArgument(a, A::kQ, q);
-  SetArgument(a, A::kPsi, psi);
-  SetArgument(a, A::kH, 2 * g - s);
-  SetArgument(a, A::kS, s);
-  SetArgument(a, A::kEta, eta);
-  SetArgument(a, A::kTheta, theta);
-  SetArgument(a, A::kG, g);
-  SetArgument(a, A::kSPlusEta, s + eta);
-  SetArgument(a, A::kTwoSPlusEta, 2 * s + eta);
-  SetArgument(a, A::kSPlus3Theta, s + 3 * theta);
+  // Only the arguments the planet's terms use.
+  if (planet == kElJupiter || planet == kElSaturn) {
+    SetArgument(a, A::kV, 5 * q - 2 * p);
+    SetArgument(a, A::kW, 2 * p - 6 * q + 3 * s);
+    SetArgument(a, A::kZeta, zeta);
+    SetArgument(a, A::kQ, q);
+    if (planet == kElSaturn) SetArgument(a, A::kPsi, psi);
+  } else if (planet == kElUranus) {
+    SetArgument(a, A::kH, 2 * g - s);
+    SetArgument(a, A::kW, 2 * p - 6 * q + 3 * s);
+    SetArgument(a, A::kZeta, zeta);
+    SetArgument(a, A::kEta, eta);
+    SetArgument(a, A::kTheta, theta);
+    SetArgument(a, A::kS, s);
+    SetArgument(a, A::kSPlusEta, s + eta);
+    SetArgument(a, A::kTwoSPlusEta, 2 * s + eta);
+    SetArgument(a, A::kSPlus3Theta, s + 3 * theta);
+  } else {
+    SetArgument(a, A::kH, 2 * g - s);
+    SetArgument(a, A::kZeta, zeta);
+    SetArgument(a, A::kEta, eta);
+    SetArgument(a, A::kTheta, theta);
+    SetArgument(a, A::kG, g);
+  }
   return a;
 }
 
