@@ -20,6 +20,9 @@
 #include "frame/SettingsDialogs.h"
 #include "frame/Toolbar.h"
 #include "frame/WindowTable.h"
+#include "output/CaptureFile.h"
+#include "output/Clipboard.h"
+#include "output/ReportFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Menus.h"
 #include "platform/System.h"
@@ -85,8 +88,8 @@ constexpr std::array<Command, 53> kCommands{{
     {102, 102, "SaveChartFile", chartfiles::SaveChartFile, Last::Clear},
     {103, 103, "DeleteChartFile", chartfiles::DeleteChartFile, Last::Clear},
     {105, 105, "PrintCurrent", nullptr, Last::Clear},
-    {107, 107, "ToggleCaptureFile", nullptr, Last::Clear},
-    {108, 108, "ShowAsciiFile", nullptr, Last::Clear},
+    {107, 107, "ToggleCaptureFile", output::ToggleCaptureFile, Last::Clear},
+    {108, 108, "ShowAsciiFile", output::ShowAsciiFile, Last::Clear},
     {110, 110, "Quit", Quit, Last::Clear},
     {111, 111, "NewChart", nullptr, Last::Clear},
     {112, 112, "NoonGmtChart", nullptr, Last::Clear},
@@ -125,7 +128,7 @@ constexpr std::array<Command, 53> kCommands{{
     {510, 510, "LoadColourScheme", nullptr, Last::Clear},
     {512, 512, "ChangeOrbSettings", nullptr, Last::Clear},
     {514, 514, "DateFormatDialog", ChooseDateFormat, Last::Clear},
-    {516, 516, "CopyToClipboard", nullptr, Last::Clear},
+    {516, 516, "CopyToClipboard", output::CopyCurrentWindow, Last::Clear},
     {518, 518, "ToggleDisplayWheelOnly", ToggleDisplayWheelOnly, Last::Clear},
     {522, 522, "UpdateDstDatabase", nullptr, Last::Clear},
     {601, 602, "ToggleEditor", ToggleEditor, Last::Clear},

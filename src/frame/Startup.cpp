@@ -18,6 +18,8 @@
 #include "frame/ProgramData.h"
 #include "frame/Toolbar.h"
 #include "frame/WindowTable.h"
+#include "output/CaptureFile.h"
+#include "output/TextWindows.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Menus.h"
@@ -139,7 +141,10 @@ void RedrawByKind(int n, int kind) {
     return;
   }
   if (!MultipleWindows) kind = CurrentCommand;
-  if (IsTextKind(kind)) return;   // text windows repaint from their stored lines
+  if (IsTextKind(kind)) {
+    output::RepaintTextWindow(n);
+    return;
+  }
   if (n != NewestWindow) {
     DrawSnapshot(n);
     return;
@@ -204,7 +209,8 @@ void HandleEvent(const platform::Event& event) {
       break;
     case EventKind::Paint: HandlePaint(n); break;
     case EventKind::Command: HandleCommand(event); break;
-    default: break;   // scroll events reach the text windows once they exist
+    case EventKind::Scroll: output::ScrollTextWindow(n, event); break;
+    default: break;
   }
 }
 
@@ -230,6 +236,7 @@ void ReleaseProgram() {
     if (n <= kWindowLimit) Snapshot[n].reset();
     platform::DestroyWindow(n);
   }
+  output::ReleaseCaptureFile();
   platform::DestroyMenuBar();
   platform::CloseMainWindow();
 }

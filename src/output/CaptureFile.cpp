@@ -1,0 +1,139 @@
+// CaptureFile.cpp: opening, writing and closing the Disk Capture File, and
+// the banner shown before text goes to it.
+#include "output/CaptureFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include "frame/Toolbar.h"
+#include "frame/WindowTable.h"
+#include "platform/Dialogs.h"
+#include "platform/Events.h"
+#include "platform/Files.h"
+#include "platform/Menus.h"
+#include "platform/System.h"
+#include "platform/Windows.h"
+
+namespace output {
+
+bool CaptureOpen = false;
+bool PrinterOutputActive = false;
+
+namespace {
+
+constexpr int kCaptureItem = 107;
+constexpr int kBannerTicks = 20;
+constexpr int kBannerLeft = 10, kBannerTop = 10, kSavedRight = 300, kSavedBottom = 100;
+
+std::ofstream captureFile;
+
+void ShowCaptureState() {
+  frame::CaptureIndicator = CaptureOpen;
+  if (platform::MenuItemExists(kCaptureItem))
+    platform::SetMenuItemText(kCaptureItem,
+                              CaptureOpen ? "&CLOSE Disk Capture File" : "&Open Disk Capture File");
+}
+
+bool UserWantsCapture() {
+  return platform::AlertBox(2, " Open Disk Capture File| for ASCII Output?", 2, " Yes  | No ") == 1;
+}
+
+bool MayReplace(const std::string& hostPath) {
+  if (!platform::FileExists(hostPath)) return true;
+  return platform::AlertBox(2, "File Already Exists!||Replace Existing File?", 2, "Yes|No") == 1;
+}
+
+}  // namespace
+
+bool OpenCaptureFile() {
+  if (CaptureOpen || !UserWantsCapture()) return false;
+  std::optional<std::string> chosen =
+      platform::ChooseOpenFile(" Open Disk Capture File ", platform::ProgramDirectory + "\\ascii\\*.TXT");
+  if (!chosen || chosen->empty() || !MayReplace(*chosen)) return false;
+  captureFile.open(*chosen, std::ios::binary | std::ios::trunc);
+  if (!captureFile.is_open()) {
+    platform::Beep();
+    platform::AlertBox(3, " The Disk Capture File| could not be created.", 1, "&OK");
+    return false;
+  }
+  CaptureOpen = true;
+  ShowCaptureState();
+  return true;
+}
+
+void CloseCaptureFile() {
+  if (!CaptureOpen) return;
+  if (platform::AlertBox(2, " Close Disk File? ", 1, " Yes  | No ") != 1) return;
+  ReleaseCaptureFile();
+}
+
+void ReleaseCaptureFile() {
+  if (captureFile.is_open()) captureFile.close();
+  captureFile.clear();
+  if (!CaptureOpen) return;
+  CaptureOpen = false;
+  ShowCaptureState();
+}
+
+void WriteCaptureLine(std::string_view line) {
+  if (!CaptureOpen) return;
+  captureFile << line << "\r\n";
+  captureFile.flush();
+}
+
+platform::Bitmap CaptureBanner(bool monochrome) {
+  constexpr platform::Colour kRed{255, 0, 0}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
+  int width = monochrome ? 270 : 253, height = monochrome ? 42 : 31;
+  std::unique_ptr<platform::Canvas> canvas =
+      platform::CreateImageCanvas(width, height, monochrome ? kWhite : kRed);
+  canvas->SetPen({monochrome ? kBlack : kWhite, platform::PenStyle::Solid, 2});
+  canvas->SetNullBrush();
+  canvas->Rectangle(1, 1, width - 1, height - 1);
+  platform::FontSpec font;
+  font.height = monochrome ? 18 : 16;
+  font.weight = 700;
+  canvas->SetFont(font);
+  canvas->SetTextColour(monochrome ? kBlack : kWhite);
+  canvas->SetTextBackground(monochrome ? kWhite : kRed, false);
+  const std::string words = "Printing to Open Disk File";
+  int x = std::max(4, (width - canvas->TextWidth(words)) / 2);
+  canvas->Text(x, (height - font.height) / 2 - 1, words);
+  return platform::CanvasImage(*canvas);
+}
+
+void FlashCaptureBanner() {
+  int n = frame::OutputWindow;
+  bool window = n == platform::kToolbarWindow || (n >= 2 && n <= frame::kWindowLimit && platform::WindowExists(n));
+  if (!window) return;
+  static platform::Bitmap colourBanner = CaptureBanner(false);
+  static platform::Bitmap monoBanner = CaptureBanner(true);
+  platform::Canvas& canvas = platform::WindowCanvas(n);
+  platform::Bitmap saved = canvas.CopyArea(kBannerLeft, kBannerTop, kSavedRight, kSavedBottom);
+  bool monochrome = platform::DisplayColourCount() == 2;
+  canvas.DrawBitmap(monochrome ? monoBanner : colourBanner, kBannerLeft, kBannerTop, 0, 0);
+  platform::RefreshWindow(n);
+  platform::WaitTicks(kBannerTicks);
+  if (!platform::WindowExists(n) && n != platform::kToolbarWindow) return;
+  platform::WindowCanvas(n).DrawBitmap(saved, kBannerLeft, kBannerTop, 0, 0);
+  platform::RefreshWindow(n);
+}
+
+std::optional<int> ToggleCaptureFile(int) {
+  if (CaptureOpen) {
+    CloseCaptureFile();
+  } else {
+    OpenCaptureFile();
+  }
+  frame::UpdateChartPanel();
+  return std::nullopt;
+}
+
+void ResetCaptureFile() {
+  ReleaseCaptureFile();
+  CaptureOpen = false;
+  PrinterOutputActive = false;
+  frame::CaptureIndicator = false;
+}
+
+}  // namespace output

@@ -1,0 +1,57 @@
+// CaptureFile.h: the Disk Capture File, which keeps the program's text
+// output on disk while it is open.
+//
+// Exports CaptureOpen, PrinterOutputActive, OpenCaptureFile,
+// CloseCaptureFile (both with their questions), ReleaseCaptureFile (closes
+// it without a question, at shutdown), WriteCaptureLine, FlashCaptureBanner,
+// CaptureBanner and ToggleCaptureFile, the handler of menu command 107.
+// Lines are appended with CR LF, bytes unchanged; the file is flushed after
+// every line so that what was captured survives a crash of the program.
+// Menu item 107 reads "&Open Disk Capture File" while the file is closed and
+// "&CLOSE Disk Capture File" while it is open; frame::CaptureIndicator
+// follows CaptureOpen so that the toolbar's chart panel can show it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Bitmap.h"
+
+namespace output {
+
+extern bool CaptureOpen;
+// Set by printing while the page is drawn (applying aspects are then
+// marked "+" as on the capture file).
+extern bool PrinterOutputActive;
+
+// " Open Disk Capture File| for ASCII Output?", the file chooser over
+// "\ascii\*.TXT", the replace question for an existing file; then the file
+// is created empty and opened. False when the user stopped or the file
+// could not be created (which is said in a box).
+bool OpenCaptureFile();
+
+// " Close Disk File? "; on " Yes  " the file is closed.
+void CloseCaptureFile();
+
+// Closes the file without asking (shutdown); nothing when it is closed.
+void ReleaseCaptureFile();
+
+// Appends one line and CR LF while the file is open; nothing otherwise.
+void WriteCaptureLine(std::string_view line);
+
+// Shows the banner "Printing to Open Disk File" at (10, 10) of the output
+// window for 20 timer ticks, then puts back what it covered.
+void FlashCaptureBanner();
+
+// The banner picture: 253 x 31 in colour, 270 x 42 on a 2-colour display.
+platform::Bitmap CaptureBanner(bool monochrome);
+
+// Menu command 107: opens the file when it is closed, closes it when it is
+// open, then refreshes the chart panel.
+std::optional<int> ToggleCaptureFile(int id);
+
+// Closes the file without asking and restores the start-up values.
+void ResetCaptureFile();
+
+}  // namespace output

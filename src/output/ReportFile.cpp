@@ -1,0 +1,87 @@
+// ReportFile.cpp: writing, showing and capturing the report file, and
+// showing a text file the user chooses.
+#include "output/ReportFile.h"
+
+#include <fstream>
+
+#include "frame/Startup.h"
+#include "frame/WindowTable.h"
+#include "output/CaptureFile.h"
+#include "output/TextWindows.h"
+#include "platform/Files.h"
+#include "platform/System.h"
+
+namespace output {
+
+namespace {
+
+constexpr int kAsciiKind = 108;
+
+std::ofstream reportFile;
+
+}  // namespace
+
+std::string ReportPath() {
+  if (!frame::ReportFilePath.empty()) return frame::ReportFilePath;
+  return platform::WindowsDirectory() + "/temx.txt";
+}
+
+bool OpenReportFile() {
+  CloseReportFile();
+  std::string path = ReportPath();
+  platform::RemoveFile(path);
+  reportFile.clear();
+  reportFile.open(path, std::ios::binary | std::ios::trunc);
+  return reportFile.is_open();
+}
+
+bool ReportFileIsOpen() { return reportFile.is_open(); }
+
+void WriteReportLine(std::string_view line) {
+  if (reportFile.is_open()) reportFile << line << "\r\n";
+}
+
+void CloseReportFile() {
+  if (reportFile.is_open()) reportFile.close();
+}
+
+void CopyFileToCapture(const std::string& hostPath) {
+  std::optional<std::string> bytes = platform::ReadFileBytes(hostPath);
+  if (!bytes) return;
+  std::string_view text = *bytes;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    WriteCaptureLine(line);
+    start = end + 1;
+  }
+}
+
+int ShowReport(const std::string& title, int kind) {
+  CloseReportFile();
+  std::string path = ReportPath();
+  int n = frame::OpenWindow(title, kind);
+  if (n != 0) {
+    ShowTextFile(path, n, TextOrigin::Program);
+    if (CaptureOpen) {
+      FlashCaptureBanner();
+      CopyFileToCapture(path);
+    }
+  }
+  platform::RemoveFile(path);
+  return n;
+}
+
+std::optional<int> ShowAsciiFile(int) {
+  std::optional<std::string> chosen =
+      platform::ChooseOpenFile("LOAD ASCII TEXT FILE", platform::ProgramDirectory + "\\ascii\\*.TXT");
+  if (!chosen) return std::nullopt;
+  int n = frame::OpenWindow(" ASCII LOAD.." + *chosen, kAsciiKind);
+  if (n != 0) ShowTextFile(*chosen, n, TextOrigin::Outside);
+  return std::nullopt;
+}
+
+}  // namespace output

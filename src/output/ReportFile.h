@@ -1,0 +1,44 @@
+// ReportFile.h: the report file every text report is written to, its
+// showing in a text window, and "S&how ASCII File".
+//
+// The report file is "temx.txt" in the private Windows directory
+// (frame::ReportFilePath). A report opens it (OpenReportFile: any old file
+// is deleted, a new empty one created), writes its lines through
+// WriteReportLine (each followed by CR LF) and closes it; ShowReport then
+// shows it in a new text window, appends it to the Disk Capture File when
+// that is open, and deletes it. Only one report is written at a time.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace output {
+
+// The host path of the report file.
+std::string ReportPath();
+
+// Deletes an old report file and opens a new, empty one. False when it
+// cannot be created (the report's lines are then dropped).
+bool OpenReportFile();
+bool ReportFileIsOpen();
+void WriteReportLine(std::string_view line);
+void CloseReportFile();
+
+// After a report was written: opens a text window (title, kind), shows the
+// report in it, copies every line of the report to the Disk Capture File
+// while that is open (after the capture banner), and deletes the report
+// file, also when no window could be opened. Returns the window number, 0
+// when none was opened. A report file still open is closed first.
+int ShowReport(const std::string& title, int kind);
+
+// Appends every line of the text file at hostPath, the last one included
+// whether or not it ends in a line end, to the Disk Capture File.
+void CopyFileToCapture(const std::string& hostPath);
+
+// Menu command 108 "S&how ASCII File": the file chooser "LOAD ASCII TEXT
+// FILE" over "\ascii\*.TXT"; a chosen file is shown in a window titled
+// " ASCII LOAD.." followed by its path. Nothing goes to the capture file.
+std::optional<int> ShowAsciiFile(int id);
+
+}  // namespace output

@@ -1,0 +1,158 @@
+// CaptureFileTest.cpp: the Disk Capture File (menu command 107), the report
+// file with ShowReport, and "S&how ASCII File" (108), through the dispatcher
+// of the real program (offscreen).
+#include <gtest/gtest.h>
+
+#include "OutputFixture.h"
+#include "frame/Dispatch.h"
+#include "frame/Startup.h"
+#include "frame/Toolbar.h"
+#include "frame/WindowTable.h"
+#include "output/CaptureFile.h"
+#include "output/ReportFile.h"
+#include "output/TextWindows.h"
+#include "platform/Files.h"
+#include "platform/Menus.h"
+
+namespace {
+
+class CaptureFileTest : public output_test::OutputTest {
+ protected:
+  std::string CapturePath() const { return folder.File("ascii/capture.TXT").string(); }
+  void OpenCapture() {
+    user.AnswerAlert(" Yes  ", " Open Disk Capture File| for ASCII Output?");
+    chosen.push_back(CapturePath());
+    frame::DispatchCommand(107);
+    ASSERT_TRUE(output::CaptureOpen);
+  }
+  void CloseCapture() {
+    user.AnswerAlert(" Yes  ", " Close Disk File? ");
+    frame::DispatchCommand(107);
+    ASSERT_FALSE(output::CaptureOpen);
+  }
+  void WriteReport(const std::vector<std::string>& lines) {
+    ASSERT_TRUE(output::OpenReportFile());
+    for (const std::string& line : lines) output::WriteReportLine(line);
+    output::CloseReportFile();
+  }
+};
+
+TEST_F(CaptureFileTest, OpeningRelabelsTheItemAndSetsTheIndicator) {
+  EXPECT_EQ(platform::MenuItemText(107), "&Open Disk Capture File");
+  OpenCapture();
+  EXPECT_EQ(choosers, (std::vector<std::string>{" Open Disk Capture File  " + platform::ProgramDirectory +
+                                                "\\ascii\\*.TXT"}));
+  EXPECT_EQ(platform::MenuItemText(107), "&CLOSE Disk Capture File");
+  EXPECT_TRUE(frame::CaptureIndicator);
+  EXPECT_TRUE(std::filesystem::exists(CapturePath()));
+  CloseCapture();
+  EXPECT_EQ(platform::MenuItemText(107), "&Open Disk Capture File");
+  EXPECT_FALSE(frame::CaptureIndicator);
+}
+
+TEST_F(CaptureFileTest, AnsweringNoOrCancellingLeavesTheFileClosed) {
+  user.AnswerAlert(" No ", " Open Disk Capture File| for ASCII Output?");
+  frame::DispatchCommand(107);
+  EXPECT_TRUE(choosers.empty()) << "no chooser after \" No \"";
+  user.AnswerAlert(" Yes  ");
+  chosen.push_back(std::nullopt);
+  frame::DispatchCommand(107);
+  EXPECT_FALSE(output::CaptureOpen);
+  EXPECT_EQ(platform::MenuItemText(107), "&Open Disk Capture File");
+  EXPECT_FALSE(frame::CaptureIndicator);
+}
+
+TEST_F(CaptureFileTest, AnExistingFileIsReplacedOnlyAfterYes) {
+  WriteFile("ascii/capture.TXT", "kept\r\n");
+  user.AnswerAlert(" Yes  ");
+  user.AnswerAlert("No", "File Already Exists!||Replace Existing File?");
+  chosen.push_back(CapturePath());
+  frame::DispatchCommand(107);
+  EXPECT_FALSE(output::CaptureOpen);
+  EXPECT_EQ(ReadFile(CapturePath()), "kept\r\n");
+
+  user.AnswerAlert(" Yes  ");
+  user.AnswerAlert("Yes", "File Already Exists!||Replace Existing File?");
+  chosen.push_back(CapturePath());
+  frame::DispatchCommand(107);
+  EXPECT_TRUE(output::CaptureOpen);
+  EXPECT_EQ(ReadFile(CapturePath()), "") << "the old file is emptied";
+}
+
+TEST_F(CaptureFileTest, NoAtTheCloseQuestionKeepsTheFileOpen) {
+  OpenCapture();
+  user.AnswerAlert(" No ", " Close Disk File? ");
+  frame::DispatchCommand(107);
+  EXPECT_TRUE(output::CaptureOpen);
+  EXPECT_EQ(platform::MenuItemText(107), "&CLOSE Disk Capture File");
+}
+
+TEST_F(CaptureFileTest, AFileThatCannotBeCreatedIsSaidAndLeftClosed) {
+  user.AnswerAlert(" Yes  ");
+  chosen.push_back(folder.File("no-such-folder/capture.TXT").string());
+  user.AnswerAlert("&OK", "could not be created");
+  frame::DispatchCommand(107);
+  EXPECT_FALSE(output::CaptureOpen);
+  EXPECT_EQ(platform::MenuItemText(107), "&Open Disk Capture File");
+}
+
+// The capture file receives every line of a report, the last one included,
+// bytes unchanged; the window shows them too; the report file is deleted.
+TEST_F(CaptureFileTest, AReportGoesToItsWindowAndWhollyToTheCaptureFile) {
+  OpenCapture();
+  WriteReport({"A", "B", "  C\tD", "Jos\xE9"});
+  int n = output::ShowReport("PROFILE Test", 123);
+  ASSERT_NE(n, 0);
+  EXPECT_EQ(frame::TextLines[n], (std::vector<std::string>{" A", " B", "   C    D", " Jos\xE9"}));
+  EXPECT_FALSE(std::filesystem::exists(output::ReportPath()));
+  CloseCapture();
+  EXPECT_EQ(ReadFile(CapturePath()), "A\r\nB\r\n  C\tD\r\nJos\xE9\r\n");
+}
+
+TEST_F(CaptureFileTest, CopyFileToCaptureKeepsALastLineWithoutLineEnd) {
+  OpenCapture();
+  output::CopyFileToCapture(WriteFile("ascii/part.TXT", "one\r\ntwo\nthree"));
+  CloseCapture();
+  EXPECT_EQ(ReadFile(CapturePath()), "one\r\ntwo\r\nthree\r\n");
+}
+
+TEST_F(CaptureFileTest, TheReportFileIsDeletedAlsoWhenNoWindowOpens) {
+  frame::MaxWindow = 3;
+  frame::OpenWindow("a", 111);
+  frame::OpenWindow("b", 111);
+  WriteReport({"x"});
+  user.AnswerAlert("Return", "   This Program is Restricted|   to 2 Open Windows.");
+  EXPECT_EQ(output::ShowReport("R", 123), 0);
+  EXPECT_FALSE(std::filesystem::exists(output::ReportPath()));
+}
+
+TEST_F(CaptureFileTest, OpenReportFileStartsFromAnEmptyFile) {
+  WriteReport({"old", "lines"});
+  WriteReport({"new"});
+  EXPECT_EQ(ReadFile(output::ReportPath()), "new\r\n");
+  EXPECT_EQ(output::ReportPath(), folder.File("config").string() + "/kestrel/temx.txt");
+}
+
+TEST_F(CaptureFileTest, ShowAsciiFileOpensTheChosenFileAndCapturesNothing) {
+  OpenCapture();
+  std::string path = WriteFile("ascii/notes.TXT", "hello\r\nworld");
+  chosen.push_back(path);
+  frame::DispatchCommand(108);
+  EXPECT_EQ(choosers.back(), "LOAD ASCII TEXT FILE " + platform::ProgramDirectory + "\\ascii\\*.TXT");
+  int n = frame::NewestWindow;
+  EXPECT_EQ(platform::WindowCaption(n), "Win." + std::to_string(n - 1) + "  ASCII LOAD.." + path);
+  EXPECT_EQ(frame::WindowKind[n], 108);
+  EXPECT_EQ(frame::TextLines[n], (std::vector<std::string>{" hello", " world"}));
+  CloseCapture();
+  EXPECT_EQ(ReadFile(CapturePath()), "");
+}
+
+TEST_F(CaptureFileTest, ShutdownClosesTheCaptureFile) {
+  OpenCapture();
+  output::WriteCaptureLine("last words");
+  frame::ReleaseProgram();
+  EXPECT_FALSE(output::CaptureOpen);
+  EXPECT_EQ(ReadFile(CapturePath()), "last words\r\n");
+}
+
+}  // namespace
