@@ -1,7 +1,9 @@
 // ChartCommand.cpp: the `orrery chart` command-line verb.
 //
-// Sections: options; the program folder and its data files; the listing;
-// the JSON object; the verb.
+// Sections: options; the program folder and its data files; stored charts;
+// the listing; the JSON object; the verb. With --user or --file CATEGORY
+// --entry N the chart comes from the User chart file or a category file
+// instead of typed birth data.
 #include "app/ChartCommand.h"
 
 #include <cmath>
@@ -12,6 +14,9 @@
 
 #include "chart/BirthDataReader.h"
 #include "chart/ChartRecord.h"
+#include "chartfiles/CategoryFiles.h"
+#include "chartfiles/UserChart.h"
+#include "engine/CastChart.h"
 #include "engine/ChartDate.h"
 #include "engine/EngineState.h"
 #include "engine/Houses.h"
@@ -28,6 +33,8 @@ constexpr int kDataError = 1;
 constexpr char kUsage[] =
     "usage: orrery chart --date TEXT --time TEXT --lat TEXT --lon TEXT [--dst TEXT]\n"
     "                    --zone TEXT [--name TEXT] [--place TEXT] [--houses 0..8]\n"
+    "                    [--date-format dmy|mdy] [--json] [--program-dir DIR]\n"
+    "       orrery chart (--user | --file CATEGORY --entry N) [--houses 0..8]\n"
     "                    [--date-format dmy|mdy] [--json] [--program-dir DIR]\n";
 
 // ---- Options ----------------------------------------------------------------
@@ -38,6 +45,9 @@ struct ChartOptions {
   int dateFormat = engine::kDayFirst;
   bool json = false;
   std::string programDir;
+  bool user = false;                // the User chart file
+  std::string file, entry;          // chart `entry` of category `file`
+  bool Stored() const { return user || !file.empty(); }
 };
 
 bool Usage(const std::string& why) {
@@ -60,10 +70,16 @@ bool ParseOptions(const std::vector<std::string>& args, ChartOptions& o) {
   std::string houses, dateFormat;
   textOptions["--houses"] = &houses;
   textOptions["--date-format"] = &dateFormat;
+  textOptions["--file"] = &o.file;
+  textOptions["--entry"] = &o.entry;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--json") {
       o.json = true;
+      continue;
+    }
+    if (arg == "--user") {
+      o.user = true;
       continue;
     }
     auto it = textOptions.find(arg);
@@ -72,8 +88,13 @@ bool ParseOptions(const std::vector<std::string>& args, ChartOptions& o) {
     *it->second = args[++i];
     given[arg] = true;
   }
+  if (given["--file"] != given["--entry"]) return Usage("--file and --entry go together");
+  if (o.user && given["--file"]) return Usage("--user and --file name two charts");
+  for (const char* birth : {"--date", "--time", "--lat", "--lon", "--dst", "--zone", "--name", "--place"}) {
+    if (o.Stored() && given[birth]) return Usage(std::string(birth) + " does not go with a stored chart");
+  }
   for (const char* required : {"--date", "--time", "--lat", "--lon", "--zone"}) {
-    if (!given[required]) return Usage(std::string(required) + " is required");
+    if (!o.Stored() && !given[required]) return Usage(std::string(required) + " is required");
   }
   if (given["--houses"]) {
     if (houses.size() != 1 || houses[0] < '0' || houses[0] > '8') {
@@ -123,6 +144,54 @@ bool LoadData() {
     }
   }
   return true;
+}
+
+// ---- Stored charts ---------------------------------------------------------------
+
+// A chart position: 1, 2, ...; 0 for any other text.
+int EntryNumber(const std::string& text) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(text);
+}
+
+int LoadUserChartFile() {
+  std::string problem;
+  const chartfiles::UserChartRead read = chartfiles::ReadUserChart(&problem);
+  if (read == chartfiles::UserChartRead::Loaded) return 0;
+  if (read == chartfiles::UserChartRead::Missing)
+    problem = "there is no User chart file (" + chartfiles::UserChartFile() + ")";
+  std::cerr << "orrery chart: " << problem << "\n";
+  return kDataError;
+}
+
+int LoadCategoryChart(const ChartOptions& o) {
+  const std::optional<int> category = chartfiles::CategoryByText(o.file);
+  const int position = EntryNumber(o.entry);
+  if (!category || position < 1) {
+    Usage(!category ? "--file takes a category 1..12 or its file name" : "--entry takes a chart position 1, 2, ...");
+    return kUsageError;
+  }
+  const std::string path = chartfiles::CategoryFile(*category);
+  if (!platform::FileExists(path)) {
+    std::cerr << "orrery chart: the category file " << path << " does not exist\n";
+    return kDataError;
+  }
+  const std::optional<chartfiles::StoredChart> stored = chartfiles::ReadStoredChart(path, position);
+  if (!stored) {
+    std::cerr << "orrery chart: " << path << " holds no readable chart at position " << position << "\n";
+    return kUsageError;
+  }
+  chartfiles::LoadStoredChart(*stored);
+  return 0;
+}
+
+// The stored chart into the Current chart, cast; 0, or the exit status.
+int CastStoredChart(const ChartOptions& o) {
+  const int status = o.user ? LoadUserChartFile() : LoadCategoryChart(o);
+  if (status != 0) return status;
+  engine::PlanetMask.fill(1);
+  engine::CastChart();
+  return 0;
 }
 
 // ---- The listing ---------------------------------------------------------------
@@ -237,15 +306,19 @@ int RunChartCommand(const std::vector<std::string>& args) {
   if (options.houses >= 0) engine::HouseSystem = options.houses;
   engine::DateFormat = options.dateFormat;
 
-  const chart::BirthEntry entry =
-      chart::ReadBirthEntry(options.texts, options.dateFormat, chart::Current.BirthFields);
-  if (!entry.accepted) {
-    std::cerr << entry.message << "\n"
-              << "orrery chart: the " << chart::EntryFieldLabel(entry.failedField)
-              << " text was refused\n";
-    return kUsageError;
+  if (options.Stored()) {
+    if (const int status = CastStoredChart(options); status != 0) return status;
+  } else {
+    const chart::BirthEntry entry =
+        chart::ReadBirthEntry(options.texts, options.dateFormat, chart::Current.BirthFields);
+    if (!entry.accepted) {
+      std::cerr << entry.message << "\n"
+                << "orrery chart: the " << chart::EntryFieldLabel(entry.failedField)
+                << " text was refused\n";
+      return kUsageError;
+    }
+    chart::CommitBirthEntry(entry);
   }
-  chart::CommitBirthEntry(entry);
   if (options.json) {
     PrintJson(std::cout);
   } else {

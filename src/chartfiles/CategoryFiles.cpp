@@ -76,14 +76,6 @@ void TellUnreadable(int position) {
                      1, "&OK");
 }
 
-void PutIntoCurrentChart(const StoredChart& stored) {
-  chart::ChartLabels[chart::kCurrentName] = stored.name;
-  chart::ChartLabels[chart::kCurrentPlace] = stored.place;
-  for (int i = 1; i <= 14; ++i) chart::Current.BirthFields[i] = stored.birth[i];
-  chart::CopyBirthToUt(0, 14);
-  engine::LocalToUniversal();
-}
-
 // ---- SaveChart ---------------------------------------------------------------
 
 StoredChart CurrentChart() {
@@ -150,6 +142,14 @@ std::optional<StoredChart> ReadStoredChart(const std::string& path, int position
   return ParseChartRecordLine((*lines)[static_cast<std::size_t>(position) - 1]);
 }
 
+void LoadStoredChart(const StoredChart& stored) {
+  chart::ChartLabels[chart::kCurrentName] = stored.name;
+  chart::ChartLabels[chart::kCurrentPlace] = stored.place;
+  for (int i = 1; i <= 14; ++i) chart::Current.BirthFields[i] = stored.birth[i];
+  chart::CopyBirthToUt(0, 14);
+  engine::LocalToUniversal();
+}
+
 bool LoadChartLine(const std::string& entry, const std::string& path) {
   frame::Abandon = true;
   if (entry.empty() || !platform::FileExists(path)) return false;
@@ -159,7 +159,7 @@ bool LoadChartLine(const std::string& entry, const std::string& path) {
     TellUnreadable(position);
     return false;
   }
-  PutIntoCurrentChart(*stored);
+  LoadStoredChart(*stored);
   frame::Abandon = false;
   return true;
 }

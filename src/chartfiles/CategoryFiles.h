@@ -5,7 +5,8 @@
 // file: LoadChartLine (a list entry into the Current chart), SaveChart (the
 // Current chart into a file, kept sorted, its place added to the place
 // files), DeleteChart (the chart of a list entry out of a file) and
-// ReadStoredChart (the chart at a position, for the command line).
+// ReadStoredChart and LoadStoredChart (the chart at a position into the
+// Current chart, for the command line).
 //
 // A category file is a text file of chart record lines (ChartLine.h) ending
 // in CR LF, kept in ascending order of character codes. A line "^" (after
@@ -59,6 +60,10 @@ bool LoadChartLine(const std::string& entry, const std::string& path);
 // The chart at a position (1-based) of a file; nothing when the file is
 // missing, the position lies outside the list or the line is damaged.
 std::optional<StoredChart> ReadStoredChart(const std::string& path, int position);
+
+// A stored chart into the Current chart: name, place, BirthFields 1..14,
+// UtFields 0..14 from them truncated, then LocalToUniversal.
+void LoadStoredChart(const StoredChart& stored);
 
 // Adds the Current chart's record line to the file (created when missing),
 // sorts it, then adds the place (AddPlace). Returns false, after telling
