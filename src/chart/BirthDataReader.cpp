@@ -1,6 +1,7 @@
 // BirthDataReader.cpp: the reading and checking of the Data Entry texts.
 #include "chart/BirthDataReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 

@@ -24,6 +24,10 @@ double ArcCosineRaw(double x) { return std::atan(std::sqrt(1.0 - x * x) / x); }
 
 double ReduceTwoPi(double x) { return x - Floor(x / kTwoPiChart) * kTwoPiChart; }
 
+double ReduceTwoPiExact(double x) { return x - Floor(x / kTwoPiExact) * kTwoPiExact; }
+
+double TurnsToDegrees(double turns) { return 360.0 * (turns - Floor(turns)); }
+
 double ReduceModulo(double x, double m) { return x - Floor(x / m) * m; }
 
 double NormalizeDegrees(double x) {

@@ -46,6 +46,10 @@ double ArcCosineRaw(double x);
 
 // x - Floor(x / 6.283185308) * 6.283185308.
 double ReduceTwoPi(double x);
+// The same with the exact 2 pi: a radian value in 0..2 pi.
+double ReduceTwoPiExact(double x);
+// 360 * (turns - Floor(turns)): whole turns removed, degrees 0..360.
+double TurnsToDegrees(double turns);
 // x - Floor(x / m) * m.
 double ReduceModulo(double x, double m);
 // While x > 360 subtract 360, then while x < 0 add 360; 360 stays 360.

@@ -22,9 +22,8 @@ double Cubic(int i, double t) {
 PlanetElements EvaluateElements(int planet, double t) {
   const auto& el = ElementTable;
   const int b = 1 + kElementsPerPlanet * planet;
-  const double turns = el[b + 1] * t;
   PlanetElements out{};
-  out.meanLongitudeDeg = NormalizeDegrees(el[b] + 360.0 * (turns - Floor(turns)) +
+  out.meanLongitudeDeg = NormalizeDegrees(el[b] + TurnsToDegrees(el[b + 1] * t) +
                                           (el[b + 2] + el[b + 3] * t) * t * t);
   out.dailyMotionDeg =
       el[b + 1] * kDegreesPerDayPerTurnPerCentury + (el[b + 2] + el[b + 3]) / 36525.0;

@@ -28,7 +28,7 @@ SphericalPair EclipticToEquatorial(double lambda, double beta, double epsilon, i
   double longitude =
       std::atan((cosE * std::sin(lambda) - sinE * std::tan(beta)) / std::cos(lambda));
   if (std::cos(lambda) < 0.0) longitude += kPiExact;
-  longitude = longitude - std::floor(longitude / kTwoPiExact) * kTwoPiExact;
+  longitude = ReduceTwoPiExact(longitude);
   return {longitude, latitude};
 }
 

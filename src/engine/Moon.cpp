@@ -9,6 +9,7 @@
 
 #include "chart/ChartRecord.h"
 #include "engine/AngleMath.h"
+#include "engine/AngleMultiples.h"
 #include "engine/EngineState.h"
 #include "engine/OrbitStep.h"
 #include "engine/Planets.h"
@@ -56,29 +57,11 @@ struct MoonArguments {
   double mMoon, mSun, f, dElong;
 };
 
-constexpr int kMaxMultiple = 4;  // the largest multiple in the tables
-
-// e^(i n x) for n = -4..4 of one argument, by repeated multiplication from
-// one sine and cosine: a term's sine is then the imaginary part of a product
-// of four table entries, not a sine call of its own.
-struct Multiples {
-  std::array<double, 2 * kMaxMultiple + 1> c, s;
-  void Set(double x) {
-    c[kMaxMultiple] = 1.0;
-    s[kMaxMultiple] = 0.0;
-    const double c1 = std::cos(x), s1 = std::sin(x);
-    for (int n = 1; n <= kMaxMultiple; ++n) {
-      const int i = kMaxMultiple + n;
-      c[i] = c[i - 1] * c1 - s[i - 1] * s1;
-      s[i] = s[i - 1] * c1 + c[i - 1] * s1;
-      c[kMaxMultiple - n] = c[i];
-      s[kMaxMultiple - n] = -s[i];
-    }
-  }
-};
+// The largest multiple in the tables.
+constexpr int kMaxMultiple = 4;
 
 struct MoonMultiples {
-  Multiples mMoon, mSun, f, dElong;
+  AngleMultiples<kMaxMultiple> mMoon, mSun, f, dElong;
   explicit MoonMultiples(const MoonArguments& a) {
     mMoon.Set(a.mMoon);
     mSun.Set(a.mSun);
@@ -87,15 +70,16 @@ struct MoonMultiples {
   }
 };
 
-// The sine of mMoon M' + mSun M + nF F + nD D from the tables.
+// The sine of mMoon M' + mSun M + nF F + nD D: the imaginary part of the
+// product of the four arguments' e^(i n x).
 double TermSine(const MoonTerm& t, const MoonMultiples& m) {
-  const int a = kMaxMultiple + t.mMoon, b = kMaxMultiple + t.mSun;
-  const int c = kMaxMultiple + t.nF, e = kMaxMultiple + t.nD;
-  const double re1 = m.mMoon.c[a] * m.mSun.c[b] - m.mMoon.s[a] * m.mSun.s[b];
-  const double im1 = m.mMoon.s[a] * m.mSun.c[b] + m.mMoon.c[a] * m.mSun.s[b];
-  const double re2 = m.f.c[c] * m.dElong.c[e] - m.f.s[c] * m.dElong.s[e];
-  const double im2 = m.f.s[c] * m.dElong.c[e] + m.f.c[c] * m.dElong.s[e];
-  return im1 * re2 + re1 * im2;
+  const double c1 = m.mMoon.Cos(t.mMoon), s1 = m.mMoon.Sin(t.mMoon);
+  const double c2 = m.mSun.Cos(t.mSun), s2 = m.mSun.Sin(t.mSun);
+  const double c3 = m.f.Cos(t.nF), s3 = m.f.Sin(t.nF);
+  const double c4 = m.dElong.Cos(t.nD), s4 = m.dElong.Sin(t.nD);
+  const double re12 = c1 * c2 - s1 * s2, im12 = s1 * c2 + c1 * s2;
+  const double re34 = c3 * c4 - s3 * s4, im34 = s3 * c4 + c3 * s4;
+  return im12 * re34 + re12 * im34;
 }
 
 template <std::size_t N>

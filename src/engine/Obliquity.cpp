@@ -9,12 +9,6 @@ namespace engine {
 
 namespace {
 
-// 360 * frac(turnsPerCentury * t): whole turns removed, degrees.
-double TurnsDeg(double turnsPerCentury, double t) {
-  const double turns = turnsPerCentury * t;
-  return 360.0 * (turns - Floor(turns));
-}
-
 double SinDeg(double deg) { return std::sin(deg * kRadPerDegExact); }
 double CosDeg(double deg) { return std::cos(deg * kRadPerDegExact); }
 
@@ -26,11 +20,11 @@ double ChartObliquity(double t) {
 
 NutationAngles Nutation(double t) {
   const double t2 = t * t;
-  const double ls = 279.6967 + TurnsDeg(100.0021358, t) + 0.000303 * t2;
-  const double lm = 270.4342 + TurnsDeg(1336.855231, t) - 0.001133 * t2;
-  const double ms = 358.4758 + TurnsDeg(99.99736056, t) - 0.00015 * t2;
-  const double mm = 296.1046 + TurnsDeg(1325.552359, t) + 0.009192 * t2;
-  const double n = 259.1833 - TurnsDeg(5.372616667, t) + 0.002078 * t2;
+  const double ls = 279.6967 + TurnsToDegrees(100.0021358 * t) + 0.000303 * t2;
+  const double lm = 270.4342 + TurnsToDegrees(1336.855231 * t) - 0.001133 * t2;
+  const double ms = 358.4758 + TurnsToDegrees(99.99736056 * t) - 0.00015 * t2;
+  const double mm = 296.1046 + TurnsToDegrees(1325.552359 * t) + 0.009192 * t2;
+  const double n = 259.1833 - TurnsToDegrees(5.372616667 * t) + 0.002078 * t2;
 
   const double psiArcsec =
       (-17.2327 - 0.01737 * t) * SinDeg(n) - (1.2729 + 0.00013 * t) * SinDeg(2 * ls) +

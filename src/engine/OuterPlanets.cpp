@@ -30,15 +30,6 @@ constexpr int kLightTimePasses = 1;
 constexpr double kAberrationRad = 0.00009387;
 constexpr double kDaysPerCentury = 36525.0;
 
-double Rad(double deg) { return deg * kRadPerDegExact; }
-double Deg(double rad) { return rad * kDegPerRadExact; }
-double ReduceExactTwoPi(double x) { return x - std::floor(x / kTwoPiExact) * kTwoPiExact; }
-
-// 360 * frac(turnsPerCentury * t).
-double TurnsDeg(double turnsPerCentury, double t) {
-  const double turns = turnsPerCentury * t;
-  return 360.0 * (turns - std::floor(turns));
-}
 
 // The perturbed orbit of one planet at t, solved at a retarded mean anomaly.
 struct PerturbedOrbit {
@@ -72,20 +63,20 @@ struct Helio {
 };
 
 Helio HelioAt(const PerturbedOrbit& o, double lightTimeDays) {
-  const double m = ReduceExactTwoPi(Rad(o.meanAnomalyDeg - o.dailyMotionDeg * lightTimeDays));
+  const double m = ReduceTwoPiExact(ToRadiansExact(o.meanAnomalyDeg - o.dailyMotionDeg * lightTimeDays));
   const KeplerSolution k = SolveKepler(m, o.e, kKeplerToleranceRad);
   const double r = o.a * (1.0 - o.e * o.e) / (1.0 + o.e * std::cos(k.trueAnomaly)) +
                    o.sums.radiusVector1e6 * 1e-6;
-  const double u = k.trueAnomaly + Rad(o.perihelionDeg - o.nodeDeg);
-  const double i = Rad(o.inclinationDeg);
-  const double bDeg = Deg(std::asin(std::sin(u) * std::sin(i))) + o.sums.helioLatitudeDeg;
-  const double lDeg = Deg(std::atan2(std::sin(u) * std::cos(i), std::cos(u))) + o.nodeDeg +
+  const double u = k.trueAnomaly + ToRadiansExact(o.perihelionDeg - o.nodeDeg);
+  const double i = ToRadiansExact(o.inclinationDeg);
+  const double bDeg = ToDegreesExact(std::asin(std::sin(u) * std::sin(i))) + o.sums.helioLatitudeDeg;
+  const double lDeg = ToDegreesExact(std::atan2(std::sin(u) * std::cos(i), std::cos(u))) + o.nodeDeg +
                       o.sums.helioLongitudeDeg;
   return {NormalizeDegrees(lDeg), bDeg, r};
 }
 
 SecondMethodPosition Geocentric(const Helio& h, const CompanionSun& sun) {
-  const double l = Rad(h.lDeg), b = Rad(h.bDeg), ls = Rad(sun.longitudeDeg);
+  const double l = ToRadiansExact(h.lDeg), b = ToRadiansExact(h.bDeg), ls = ToRadiansExact(sun.longitudeDeg);
   const double x = h.r * std::cos(b) * std::cos(l) + sun.radiusAu * std::cos(ls);
   const double y = h.r * std::cos(b) * std::sin(l) + sun.radiusAu * std::sin(ls);
   const double z = h.r * std::sin(b);
@@ -93,8 +84,8 @@ SecondMethodPosition Geocentric(const Helio& h, const CompanionSun& sun) {
   p.helioLongitudeDeg = h.lDeg;
   p.helioLatitudeDeg = h.bDeg;
   p.helioRadiusAu = h.r;
-  p.longitudeDeg = NormalizeDegrees(Deg(std::atan2(y, x)));
-  p.latitudeDeg = Deg(std::atan2(z, std::hypot(x, y)));
+  p.longitudeDeg = NormalizeDegrees(ToDegreesExact(std::atan2(y, x)));
+  p.latitudeDeg = ToDegreesExact(std::atan2(z, std::hypot(x, y)));
   p.distanceAu = std::sqrt(x * x + y * y + z * z);
   return p;
 }
@@ -103,16 +94,16 @@ SecondMethodPosition Geocentric(const Helio& h, const CompanionSun& sun) {
 
 CompanionSun SecondMethodSun(double t) {
   const double t2 = t * t;
-  const double meanLongitudeDeg = 279.69668 + TurnsDeg(100.0021359, t) + 0.0003025 * t2;
+  const double meanLongitudeDeg = 279.69668 + TurnsToDegrees(100.0021359 * t) + 0.0003025 * t2;
   const double meanAnomalyDeg =
-      358.47583 + TurnsDeg(99.99736042, t) - (0.00015 + 0.0000033 * t) * t2;
+      358.47583 + TurnsToDegrees(99.99736042 * t) - (0.00015 + 0.0000033 * t) * t2;
   const double e = 0.01675104 - 0.0000418 * t - 0.000000126 * t2;
-  const double a1 = Rad(153.23 + TurnsDeg(62.55209472, t));
-  const double b1 = Rad(216.57 + TurnsDeg(125.1041894, t));
-  const double c1 = Rad(312.69 + TurnsDeg(91.56766028, t));
-  const double d1 = Rad(350.74 - 0.00144 * t2 + TurnsDeg(1236.853095, t));
-  const double e1 = Rad(231.19 + 20.2 * t);
-  const double h1 = Rad(353.4 + TurnsDeg(183.1353208, t));
+  const double a1 = ToRadiansExact(153.23 + TurnsToDegrees(62.55209472 * t));
+  const double b1 = ToRadiansExact(216.57 + TurnsToDegrees(125.1041894 * t));
+  const double c1 = ToRadiansExact(312.69 + TurnsToDegrees(91.56766028 * t));
+  const double d1 = ToRadiansExact(350.74 - 0.00144 * t2 + TurnsToDegrees(1236.853095 * t));
+  const double e1 = ToRadiansExact(231.19 + 20.2 * t);
+  const double h1 = ToRadiansExact(353.4 + TurnsToDegrees(183.1353208 * t));
   const double dLongitudeDeg = 0.00134 * std::cos(a1) + 0.00154 * std::cos(b1) +
                                0.002 * std::cos(c1) + 0.00179 * std::sin(d1) +
                                0.00178 * std::sin(e1);
@@ -120,9 +111,9 @@ CompanionSun SecondMethodSun(double t) {
                            1.627e-5 * std::sin(c1) + 3.076e-5 * std::cos(d1) +
                            9.27e-6 * std::sin(h1);
   const KeplerSolution k =
-      SolveKepler(ReduceExactTwoPi(Rad(meanAnomalyDeg)), e, kKeplerToleranceRad);
+      SolveKepler(ReduceTwoPiExact(ToRadiansExact(meanAnomalyDeg)), e, kKeplerToleranceRad);
   CompanionSun sun{};
-  sun.longitudeDeg = NormalizeDegrees(Deg(k.trueAnomaly) + meanLongitudeDeg - meanAnomalyDeg +
+  sun.longitudeDeg = NormalizeDegrees(ToDegreesExact(k.trueAnomaly) + meanLongitudeDeg - meanAnomalyDeg +
                                       dLongitudeDeg);
   sun.radiusAu = 1.0000002 * (1.0 - e * std::cos(k.eccentricAnomaly)) + dRadiusAu;
   return sun;
@@ -153,8 +144,8 @@ Epoch EpochAt(double t, bool apparent) {
   Epoch e{t, SecondMethodSun(t)};
   if (apparent) {
     const NutationAngles n = Nutation(t);
-    e.nutationRad = Rad(n.deltaPsiDeg);
-    e.obliquityRad = Rad(MeanObliquity(t * kDaysPerCentury) + n.deltaEpsilonDeg);
+    e.nutationRad = ToRadiansExact(n.deltaPsiDeg);
+    e.obliquityRad = ToRadiansExact(MeanObliquity(t * kDaysPerCentury) + n.deltaEpsilonDeg);
   }
   return e;
 }
@@ -173,14 +164,14 @@ ApparentPosition LongitudeAt(int k, const Epoch& epoch, double year, bool appare
   const SecondMethodPosition p = GeometricAt(k, epoch, kLightTimePasses);
   ApparentPosition out{p.longitudeDeg, 0.0};
   if (apparent) {
-    double lambda = Rad(p.longitudeDeg);
-    double beta = Rad(p.latitudeDeg);
-    const double x = Rad(epoch.sun.longitudeDeg) - lambda;
+    double lambda = ToRadiansExact(p.longitudeDeg);
+    double beta = ToRadiansExact(p.latitudeDeg);
+    const double x = ToRadiansExact(epoch.sun.longitudeDeg) - lambda;
     lambda += epoch.nutationRad;
     lambda -= kAberrationRad * std::cos(x) / std::cos(beta);
     beta -= kAberrationRad * std::sin(x) * std::sin(beta);
-    out.declinationDeg = Deg(EclipticToEquatorial(lambda, beta, epoch.obliquityRad).latitude);
-    out.longitudeDeg = Deg(lambda);
+    out.declinationDeg = ToDegreesExact(EclipticToEquatorial(lambda, beta, epoch.obliquityRad).latitude);
+    out.longitudeDeg = ToDegreesExact(lambda);
   }
   if (k == chart::kPluto) out.longitudeDeg += PlutoOffsetDeg(year);
   out.longitudeDeg = NormalizeDegrees(out.longitudeDeg);

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "engine/AngleMath.h"
+#include "engine/AngleMultiples.h"
 #include "engine/Elements.h"
 
 namespace engine {
@@ -392,28 +393,15 @@ constexpr std::array<Term, 5> kNeptuneRadiusVector{{
 }};
 
 constexpr int kArgumentCount = 14;  // entries of A
-constexpr int kMaxMultiple = 5;
+constexpr int kMaxMultiple = 5;      // the largest multiple in the tables
 
-// Every argument's value with the sines and cosines of its multiples
-// 0..5, built by the angle-addition recurrence from one sine and cosine.
+// Every argument's sines and cosines of its multiples 0..5.
 struct Arguments {
   double nu;
-  std::array<std::array<double, kMaxMultiple + 1>, kArgumentCount> sinN;
-  std::array<std::array<double, kMaxMultiple + 1>, kArgumentCount> cosN;
+  std::array<AngleMultiples<kMaxMultiple>, kArgumentCount> multiples;
 };
 
-void SetArgument(Arguments& a, A id, double x) {
-  auto& s = a.sinN[static_cast<int>(id)];
-  auto& c = a.cosN[static_cast<int>(id)];
-  s[0] = 0.0;
-  c[0] = 1.0;
-  s[1] = std::sin(x);
-  c[1] = std::cos(x);
-  for (int n = 1; n < kMaxMultiple; ++n) {
-    s[n + 1] = s[n] * c[1] + c[n] * s[1];
-    c[n + 1] = c[n] * c[1] - s[n] * s[1];
-  }
-}
+void SetArgument(Arguments& a, A id, double x) { a.multiples[static_cast<int>(id)].Set(x); }
 
 Arguments ArgumentsFor(int planet, double t) {
   const double p = ReduceTwoPi(4.14473 + 52.9691 * t);
@@ -465,8 +453,8 @@ Arguments ArgumentsFor(int planet, double t) {
 
 double FactorValue(const Factor& f, const Arguments& a) {
   if (f.fn == '1') return 1.0;
-  const int id = static_cast<int>(f.arg);
-  return f.fn == 's' ? a.sinN[id][f.n] : a.cosN[id][f.n];
+  const auto& m = a.multiples[static_cast<int>(f.arg)];
+  return f.fn == 's' ? m.Sin(f.n) : m.Cos(f.n);
 }
 
 template <std::size_t N>
