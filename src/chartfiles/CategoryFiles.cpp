@@ -61,11 +61,7 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
                 const std::string& title) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
-  platform::MakeDirectories(std::filesystem::path(path).parent_path().string());
-  std::string error;
-  if (platform::WriteFileAtomic(path, bytes, &error)) return true;
-  TellWriteFailed(title, "The chart file " + path, error);
-  return false;
+  return WriteWholeFile(path, bytes, title, "The chart file");
 }
 
 // ---- LoadChartLine ---------------------------------------------------------
@@ -196,6 +192,15 @@ void TellWriteFailed(const std::string& title, const std::string& what,
   platform::AlertBox(3, title + "  |" + what + " could not be written:|" + error +
                             "| |The old file is unchanged.",
                      1, "&OK");
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes,
+                    const std::string& title, const std::string& what) {
+  platform::MakeDirectories(std::filesystem::path(path).parent_path().string());
+  std::string error;
+  if (platform::WriteFileAtomic(path, bytes, &error)) return true;
+  TellWriteFailed(title, what + " " + path, error);
+  return false;
 }
 
 }  // namespace chartfiles

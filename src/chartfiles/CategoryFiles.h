@@ -74,8 +74,15 @@ bool SaveChart(const std::string& path);
 // removed (no such line, or the write failed and the user was told).
 bool DeleteChart(const std::string& entry, const std::string& path);
 
-// Tells the user that a write failed and the old file is unchanged.
+// Tells the user that a write failed and the old file is unchanged: the
+// title, then what + " could not be written:", the reason.
 void TellWriteFailed(const std::string& title, const std::string& what,
                      const std::string& error);
+
+// Writes bytes in place of the file at path (its folder made when missing)
+// through platform::WriteFileAtomic; when that fails, TellWriteFailed with
+// what + " " + path and false.
+bool WriteWholeFile(const std::string& path, const std::string& bytes,
+                    const std::string& title, const std::string& what);
 
 }  // namespace chartfiles

@@ -2,7 +2,6 @@
 #include "chartfiles/PlaceFiles.h"
 
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <random>
 
@@ -82,11 +81,7 @@ bool AddPlace(const std::string& place) {
   // The new record goes after the last whole one, as record numbers count.
   bytes->resize(bytes->size() - bytes->size() % chart::kPlaceRecordBytes);
   *bytes += chart::EncodePlaceRecord(NewRecord(place));
-  platform::MakeDirectories(std::filesystem::path(path).parent_path().string());
-  std::string error;
-  if (platform::WriteFileAtomic(path, *bytes, &error)) return true;
-  TellWriteFailed("Save File :", "The place file " + path, error);
-  return false;
+  return WriteWholeFile(path, *bytes, "Save File :", "The place file");
 }
 
 }  // namespace chartfiles

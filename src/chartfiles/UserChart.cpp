@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 
 #include "chart/ChartRecord.h"
@@ -85,12 +84,7 @@ bool SaveUserChart() {
   stored.name = chart::ChartLabels[chart::kCurrentName];
   stored.place = chart::ChartLabels[chart::kCurrentPlace];
   stored.birth = chart::Current.BirthFields;
-  std::string path = UserChartFile();
-  platform::MakeDirectories(std::filesystem::path(path).parent_path().string());
-  std::string error;
-  if (platform::WriteFileAtomic(path, UserChartText(stored), &error)) return true;
-  TellWriteFailed("Save File :", "The User chart file " + path, error);
-  return false;
+  return WriteWholeFile(UserChartFile(), UserChartText(stored), "Save File :", "The User chart file");
 }
 
 UserChartRead ReadUserChart(std::string* problem) {
