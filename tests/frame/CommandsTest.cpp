@@ -260,3 +260,29 @@ TEST(StartupUserPrep, StartsUserPrepWhenPresentAndComesUpEitherWay) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the sample User chart the program comes up showing it, and the three
+// chart slots carry its name; without it no window opens.
+TEST(StartupUserChart, ComesUpWithTheUserChartShownOrWithNone) {
+  for (bool present : {true, false}) {
+    ProgramFolder folder(false, present);
+    ScriptedUser user;
+    ASSERT_TRUE(StartProgram(folder));
+    EXPECT_EQ(frame::InUse[2], present ? 1 : 0);
+    if (present) {
+      const std::string& name = chart::ChartLabels[chart::kUserName];
+      EXPECT_FALSE(name.empty());
+      EXPECT_EQ(frame::WindowKind[2], frame::kUserChartKind);
+      EXPECT_EQ(platform::WindowCaption(2), "Win.1  " + name);
+      EXPECT_EQ(chart::ChartLabels[chart::kCurrentName], name);
+      EXPECT_EQ(chart::ChartLabels[chart::kResidentName], name);
+      EXPECT_EQ(platform::MenuItemText(118), "&Res :" + name.substr(0, 25));
+      EXPECT_EQ(platform::MenuItemText(119), "&User:" + name.substr(0, 25));
+    }
+    StopProgram();
+  }
+}
+
+}  // namespace

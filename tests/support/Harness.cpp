@@ -32,12 +32,13 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-ProgramFolder::ProgramFolder(bool withUserPrep) {
+ProgramFolder::ProgramFolder(bool withUserPrep, bool withUserChart) {
   std::string tmpl = (fs::temp_directory_path() / "kestrel-test-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
   path_ = tmpl;
   fs::copy(KESTREL_STAGE_DIR, path_, fs::copy_options::recursive);
   if (!withUserPrep) fs::remove(path_ / "userprep.exe");
+  if (!withUserChart) fs::remove(path_ / "CHARTS" / "user");
   platform::ProgramDirectory = path_.string();
 }
 

@@ -18,11 +18,12 @@
 
 namespace kestrel_test {
 
-// A temporary copy of the staged program folder (userprep.exe left out
-// unless asked for); removed again at the end of the test.
+// A temporary copy of the staged program folder, removed again at the end
+// of the test. userprep.exe and the sample User chart ("CHARTS/user") are
+// left out unless asked for, so start-up opens no window by itself.
 class ProgramFolder {
  public:
-  explicit ProgramFolder(bool withUserPrep = false);
+  explicit ProgramFolder(bool withUserPrep = false, bool withUserChart = false);
   ~ProgramFolder();
   const std::filesystem::path& Path() const { return path_; }
   std::filesystem::path File(const std::string& relative) const { return path_ / relative; }
