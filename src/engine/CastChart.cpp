@@ -60,7 +60,7 @@ void ResetModes() {
   aspects::RestoreCurrentOrbs();
 }
 
-// Steps 2..6: time argument, letters, sidereal angle, obliquity, latitude,
+// The moment: time argument, letters, sidereal angle, obliquity, latitude,
 // guards and the polar-circle turn.
 void SetMoment() {
   const auto& ut = chart::Current.UtFields;
