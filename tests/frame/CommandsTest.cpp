@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "Harness.h"
@@ -205,17 +206,53 @@ TEST(StartupResources, ThresholdsOfTheMemoryCheck) {
   }
 }
 
-TEST(StartupData, AMissingDataFileEndsStartUpWithItsName) {
+// A missing, short or damaged mandatory data file ends start-up with a
+// message naming the file and exit status 1.
+TEST(StartupData, ADamagedDataFileEndsStartUpWithItsNameAndStatusOne) {
+  struct Row { const char* id; const char* file; const char* bytes; bool remove; } rows[] = {
+      {"kes8 missing", "data/kes8.dat", "", true},
+      {"kes8 short", "data/kes8.dat", "0,1,2\r\n", false},
+      {"kes2 short", "data/kes2.dat", "12345678", false},
+      {"kestrel damaged", "data/kestrel.dat", "0\r\n8\r\neight\r\n", false},
+  };
+  for (const Row& row : rows) {
+    ProgramFolder folder;
+    if (row.remove) std::filesystem::remove(folder.File(row.file));
+    else std::ofstream(folder.File(row.file), std::ios::binary) << row.bytes;
+    std::string name = std::filesystem::path(row.file).filename().string();
+    EXPECT_EXIT(
+        {
+          std::string shown;
+          platform::SetAlertHook([&](const platform::AlertRequest& r) {
+            shown = r.text;
+            return 1;
+          });
+          platform::SetResourceOverride(platform::ResourceOverride{64 << 20, 80, 80, 80});
+          frame::ResetProgramState();
+          frame::StartupOptions options;
+          options.programDirectory = folder.Path().string();
+          if (frame::StartupSteps(options)) std::_Exit(3);
+          std::_Exit(shown.find(name) != std::string::npos ? 1 : 4);
+        },
+        ::testing::ExitedWithCode(1), "")
+        << row.id;
+  }
+}
+
+// Startup itself ends the process with status 1 when the data cannot load.
+TEST(StartupData, StartupExitsWithStatusOne) {
   ProgramFolder folder;
-  std::filesystem::remove(folder.File("data/kes8.dat"));
-  ScriptedUser user;
-  frame::ResetProgramState();
-  platform::SetResourceOverride(platform::ResourceOverride{64 << 20, 80, 80, 80});
-  user.AnswerAlert("&OK", "kes8.dat");
-  frame::StartupOptions options;
-  options.programDirectory = folder.Path().string();
-  EXPECT_FALSE(frame::StartupSteps(options));
-  StopProgram();
+  std::filesystem::remove(folder.File("data/kes2.dat"));
+  EXPECT_EXIT(
+      {
+        platform::SetAlertHook([](const platform::AlertRequest&) { return 1; });
+        platform::SetResourceOverride(platform::ResourceOverride{64 << 20, 80, 80, 80});
+        frame::ResetProgramState();
+        frame::StartupOptions options;
+        options.programDirectory = folder.Path().string();
+        frame::Startup(options);
+      },
+      ::testing::ExitedWithCode(1), "");
 }
 
 TEST(StartupDisplay, TwoColourDisplayTakesTheMonochromeMiscMenu) {
