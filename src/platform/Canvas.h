@@ -66,6 +66,46 @@ class Canvas {
   virtual Bitmap CopyArea(int left, int top, int right, int bottom) = 0;
 };
 
+// The drawing state a canvas keeps between primitives.
+struct DrawState {
+  Pen pen;
+  DrawMode mode = DrawMode::Copy;
+  Colour brush;
+  bool filled = false;                  // a brush is in force
+  Colour textColour;
+  Colour background{255, 255, 255};     // text background
+  bool opaque = true;                   // opaque text background
+  FontSpec font;
+};
+
+// A canvas of a fixed size that keeps its drawing state; the
+// implementations draw each primitive with State().
+class StatefulCanvas : public Canvas {
+ public:
+  StatefulCanvas(int width, int height) : width_(width), height_(height) {}
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void SetPen(const Pen& pen) override { state_.pen = pen; }
+  void SetDrawMode(DrawMode mode) override { state_.mode = mode; }
+  void SetBrush(Colour colour) override { state_.brush = colour; state_.filled = true; }
+  void SetNullBrush() override { state_.filled = false; }
+  void SetTextColour(Colour colour) override { state_.textColour = colour; }
+  void SetTextBackground(Colour colour, bool opaque) override {
+    state_.background = colour;
+    state_.opaque = opaque;
+  }
+  void SetFont(const FontSpec& font) override { state_.font = font; }
+
+ protected:
+  const DrawState& State() const { return state_; }
+  void SetSize(int width, int height) { width_ = width; height_ = height; }
+
+ private:
+  int width_, height_;
+  DrawState state_;
+};
+
 // One recorded primitive.
 struct Primitive {
   enum class Kind { Line, Ellipse, Rectangle, FillRect, Text, MonoBitmap, Bitmap, Invert };
@@ -83,22 +123,13 @@ struct Primitive {
 };
 
 // A canvas that draws nothing and records every primitive in order.
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public StatefulCanvas {
  public:
-  RecordingCanvas(int width, int height) : width_(width), height_(height) {}
+  RecordingCanvas(int width, int height) : StatefulCanvas(width, height) {}
 
   const std::vector<Primitive>& Primitives() const { return primitives_; }
   void Clear() { primitives_.clear(); }
 
-  int Width() const override { return width_; }
-  int Height() const override { return height_; }
-  void SetPen(const Pen& pen) override { pen_ = pen; }
-  void SetDrawMode(DrawMode mode) override { mode_ = mode; }
-  void SetBrush(Colour colour) override { brush_ = colour; filled_ = true; }
-  void SetNullBrush() override { filled_ = false; }
-  void SetTextColour(Colour colour) override { textColour_ = colour; }
-  void SetTextBackground(Colour colour, bool opaque) override { background_ = colour; opaque_ = opaque; }
-  void SetFont(const FontSpec& font) override { font_ = font; }
   void Line(int x1, int y1, int x2, int y2) override;
   void Ellipse(int left, int top, int right, int bottom) override;
   void Rectangle(int left, int top, int right, int bottom) override;
@@ -115,15 +146,6 @@ class RecordingCanvas : public Canvas {
  private:
   Primitive Make(Primitive::Kind kind, int x1, int y1, int x2, int y2) const;
 
-  int width_, height_;
-  Pen pen_;
-  DrawMode mode_ = DrawMode::Copy;
-  Colour brush_;
-  bool filled_ = false;
-  Colour textColour_;
-  Colour background_{255, 255, 255};
-  bool opaque_ = true;
-  FontSpec font_;
   std::vector<Primitive> primitives_;
 };
 

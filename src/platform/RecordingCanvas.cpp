@@ -7,14 +7,15 @@ Primitive RecordingCanvas::Make(Primitive::Kind kind, int x1, int y1, int x2, in
   Primitive p;
   p.kind = kind;
   p.x1 = x1; p.y1 = y1; p.x2 = x2; p.y2 = y2;
-  p.pen = pen_;
-  p.mode = mode_;
-  p.filled = filled_;
-  p.fill = brush_;
-  p.background = background_;
-  p.opaque = opaque_;
-  p.textColour = textColour_;
-  p.font = font_;
+  const DrawState& s = State();
+  p.pen = s.pen;
+  p.mode = s.mode;
+  p.filled = s.filled;
+  p.fill = s.brush;
+  p.background = s.background;
+  p.opaque = s.opaque;
+  p.textColour = s.textColour;
+  p.font = s.font;
   return p;
 }
 
@@ -38,13 +39,14 @@ void RecordingCanvas::FillRect(int left, int top, int right, int bottom, Colour 
 }
 
 void RecordingCanvas::Text(int x, int y, const std::string& text) {
-  Primitive p = Make(Primitive::Kind::Text, x, y, x + TextWidth(text), y + font_.height);
+  Primitive p = Make(Primitive::Kind::Text, x, y, x + TextWidth(text), y + State().font.height);
   p.text = text;
   primitives_.push_back(p);
 }
 
 int RecordingCanvas::TextWidth(const std::string& text) {
-  int advance = font_.width > 0 ? font_.width : font_.height / 2;
+  const FontSpec& font = State().font;
+  int advance = font.width > 0 ? font.width : font.height / 2;
   return advance * static_cast<int>(text.size());
 }
 

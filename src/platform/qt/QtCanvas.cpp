@@ -52,12 +52,13 @@ QFont MakeFont(const FontSpec& spec) {
 }
 
 void QtCanvas::ApplyShapeState(QPainter& painter) const {
-  QPen pen(ToQColour(pen_.colour));
-  pen.setStyle(ToQStyle(pen_.style));
-  pen.setWidth(std::max(1, pen_.width));
+  const DrawState& s = State();
+  QPen pen(ToQColour(s.pen.colour));
+  pen.setStyle(ToQStyle(s.pen.style));
+  pen.setWidth(std::max(1, s.pen.width));
   painter.setPen(pen);
-  painter.setBrush(filled_ ? QBrush(ToQColour(brush_)) : QBrush(Qt::NoBrush));
-  if (mode_ == DrawMode::Xor) painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  painter.setBrush(s.filled ? QBrush(ToQColour(s.brush)) : QBrush(Qt::NoBrush));
+  if (s.mode == DrawMode::Xor) painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
 }
 
 void QtCanvas::Line(int x1, int y1, int x2, int y2) {
@@ -68,7 +69,7 @@ void QtCanvas::Line(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
   QPainter painter(device_);
-  painter.setRenderHint(QPainter::Antialiasing, mode_ == DrawMode::Copy);
+  painter.setRenderHint(QPainter::Antialiasing, State().mode == DrawMode::Copy);
   ApplyShapeState(painter);
   painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
@@ -85,18 +86,19 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom, Colour colour)
 }
 
 void QtCanvas::Text(int x, int y, const std::string& text) {
+  const DrawState& s = State();
   QPainter painter(device_);
-  painter.setFont(MakeFont(font_));
-  painter.setPen(ToQColour(textColour_));
+  painter.setFont(MakeFont(s.font));
+  painter.setPen(ToQColour(s.textColour));
   QString q = ToQ(text);
   QFontMetrics metrics(painter.font());
-  QRect cell(x, y, metrics.horizontalAdvance(q), std::max(font_.height, metrics.height()));
-  if (opaque_) painter.fillRect(cell, ToQColour(background_));
+  QRect cell(x, y, metrics.horizontalAdvance(q), std::max(s.font.height, metrics.height()));
+  if (s.opaque) painter.fillRect(cell, ToQColour(s.background));
   painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, q);
 }
 
 int QtCanvas::TextWidth(const std::string& text) {
-  return QFontMetrics(MakeFont(font_)).horizontalAdvance(ToQ(text));
+  return QFontMetrics(MakeFont(State().font)).horizontalAdvance(ToQ(text));
 }
 
 void QtCanvas::DrawMonoBitmap(const Bitmap& bitmap, int x, int y, int width, int height,
