@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "aspects/AspectCommands.h"
 #include "aspects/AspectSet.h"
 #include "chart/ChartRecord.h"
 #include "chart/ChartSlots.h"
@@ -104,9 +105,9 @@ constexpr std::array<Command, 53> kCommands{{
     {127, 127, "RotateChart", nullptr, Last::Clear},
     {131, 131, "ToggleMinorAspects", ToggleMinor, Last::Clear},
     {133, 133, "ToggleTextMode", ToggleTextMode, Last::Clear},
-    {137, 141, "AspectDisplay", nullptr, Last::Set},
+    {137, 141, "AspectDisplay", aspects::RunAspectCommand, Last::Set},
     {145, 145, "ToggleOverlayCusps", ToggleOverlayCusps, Last::Keep},
-    {147, 151, "AspectDisplay", nullptr, Last::Set},
+    {147, 151, "AspectDisplay", aspects::RunAspectCommand, Last::Set},
     {155, 155, "MidpointsDialog", nullptr, Last::Keep},
     {157, 157, "ArabicPointsDialog", nullptr, Last::Keep},
     {161, 161, "MakeCurrentResident", AskMakeResident, Last::Clear},

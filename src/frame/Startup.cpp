@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "aspects/AspectCommands.h"
 #include "aspects/AspectSet.h"
 #include "aspects/OrbSettings.h"
 #include "chart/ChartRecord.h"
@@ -150,6 +151,7 @@ void RedrawByKind(int n, int kind) {
     return;
   }
   OutputWindow = n;
+  if (aspects::IsAspectDisplayKind(kind)) aspects::RedrawAspectDisplay(n, kind);
   platform::RefreshWindow(n);
   SnapshotWindow();
 }
