@@ -1,0 +1,53 @@
+// AspectLink.h: what the chart display takes from the aspect subsystem.
+//
+// The chart window needs four things that the aspect subsystem computes:
+// the hub aspect lines with their counts (DrawWheelAspects, HubAspectCount),
+// the aspect found between the Sun and the Moon by those lines
+// (SunMoonAspect), the aspect test between the Sun and the North Node at the
+// orbs in force (SunNodeAspect, for the eclipse check), and the row of pen
+// styles for aspect lines that the colour schemes install. Every use by the
+// display goes through this file, so the aspect subsystem joins here alone.
+//
+// Until the hub lines are built, they read as "no aspect": no lines, zero
+// counts, no Sun-Moon aspect. Tests can set the readings (SetAspectReadings)
+// to exercise the eclipse paths.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/Canvas.h"
+
+namespace display {
+
+// The row of aspect line styles the colour scheme asked for last.
+enum class LineStyleRow { kStandard, kContrast };
+extern LineStyleRow LineStylesInForce;
+
+void InstallStandardLineStyles();   // with the default colours
+void InstallContrastLineStyles();   // with a black-on-white scheme
+
+// The AspectIndex found between the Sun and the Moon by the last hub
+// drawing, 0 when none.
+int SunMoonAspect();
+
+// The AspectIndex the aspect test finds between the Sun and the North Node
+// of the Current chart at the orbs in force, 0 when none.
+int SunNodeAspect();
+
+// Aspects 1..5 counted by the last hub drawing.
+int HubAspectCount(int aspect);
+
+// The aspect lines in the hub of the wheel, for the geometry in force.
+void DrawWheelAspects(platform::Canvas& canvas);
+
+// Test readings in place of the aspect subsystem's; nothing restores the
+// "no aspect" readings.
+struct AspectReadings {
+  int sunMoon = 0;
+  int sunNode = 0;
+  std::array<int, 6> counts{};   // aspects 1..5
+};
+void SetAspectReadings(std::optional<AspectReadings> readings);
+
+}  // namespace display

@@ -1,0 +1,196 @@
+// ChartHeader.cpp: DrawChartHeader, DrawPositionColumn, DrawCountsAndCusps.
+#include "display/ChartHeader.h"
+
+#include <cmath>
+#include <optional>
+
+#include "aspects/AspectSet.h"
+#include "chart/ChartRecord.h"
+#include "chart/TimeZones.h"
+#include "display/AspectLink.h"
+#include "display/ChartText.h"
+#include "display/Colours.h"
+#include "display/WheelPlanets.h"
+#include "engine/AngleMath.h"
+#include "engine/Calendar.h"
+#include "engine/ChartDate.h"
+#include "engine/Houses.h"
+#include "frame/Dispatch.h"
+#include "frame/ProgramData.h"
+#include "platform/System.h"
+
+namespace display {
+
+std::string ZoneText;
+
+namespace {
+
+using platform::Canvas;
+
+struct Rotation {
+  std::string label;
+  double ascendant;
+  double cusp1;
+};
+std::optional<Rotation> rotation;
+
+std::string Trimmed(const std::string& text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+std::string FirstThree(const std::string& text) { return (text + "   ").substr(0, 3); }
+
+std::string UniversalTimeText() {
+  const auto& ut = chart::Current.UtFields;
+  return TwoDigits(ut[chart::kHour]) + ":" + TwoDigits(ut[chart::kMinute]) + " GMT";
+}
+
+std::string LatitudeText() {
+  const auto& ut = chart::Current.UtFields;
+  return "Lat  " + TwoDigits(ut[chart::kLatDegrees]) + "." + TwoDigits(ut[chart::kLatMinutes]) +
+         (ut[chart::kLatHemisphere] < 0 ? "S" : "N");
+}
+
+std::string LongitudeText() {
+  const auto& ut = chart::Current.UtFields;
+  std::string degrees = "000" + std::to_string(ut[chart::kLonDegrees]);
+  return "Long " + degrees.substr(degrees.size() - 3) + "." + TwoDigits(ut[chart::kLonMinutes]) +
+         (ut[chart::kLonSide] == -1 ? "W" : "E");
+}
+
+void DrawChartName(Canvas& canvas) {
+  std::string name = Trimmed(chart::ChartLabels[chart::kCurrentName]);
+  int y = name.size() >= 25 || frame::DisplayWheelOnly ? 1 : 25;
+  DrawHeaderText(canvas, 10, y, Upper(chart::ChartLabels[chart::kCurrentName]));
+}
+
+void DrawEclipseNote(Canvas& canvas) {
+  if (!EclipseFlag) return;
+  canvas.SetTextColour(kRed);
+  platform::Beep();
+  std::string kind = SunMoonAspect() == aspects::kConjunct ? "SOLAR " : "LUNAR ";
+  DrawTextAt(canvas, 495, 155, kind + "ECLIPSE ");
+}
+
+void DrawPlace(Canvas& canvas) {
+  std::string place = Trimmed(chart::ChartLabels[chart::kCurrentPlace]);
+  if (place.empty()) return;
+  int n = static_cast<int>(place.size());
+  if (n > 19) {
+    DrawMainText(canvas, 480 - static_cast<int>(std::trunc((n - 19) * 8.0)), 25, place);
+  } else {
+    DrawMainText(canvas, 480, 45, place);
+  }
+}
+
+std::string PositionLine(int i) {
+  SplitAngle s = SplitLongitude(chart::Current.Longitude[i]);
+  bool retrograde = chart::Current.Retrograde[1][i] == 1 || i == chart::kNorthNode;
+  return FirstThree(frame::PlanetNames[i]) + " " + (retrograde ? "R" : " ") + s.degree + " " +
+         SignAbbreviation(s.sign) + " " + s.minute;
+}
+
+std::string CuspLine(int house) {
+  SplitAngle s = SplitLongitude(engine::NormalizeDegrees(chart::Current.Cusp[house]));
+  std::string number = house < 10 ? " " + std::to_string(house) : std::to_string(house);
+  return "House" + number + " " + s.degree + SignAbbreviation(s.sign) + s.minute;
+}
+
+}  // namespace
+
+void RefreshWeekdayAndDate() {
+  const auto& b = chart::Current.BirthFields;
+  frame::TraitNames[8] = engine::WeekdayName(
+      engine::WeekdayCount(b[chart::kDay], b[chart::kMonth], b[chart::kYear], b[chart::kHour], b[chart::kMinute]));
+  engine::FormatChartDate();
+}
+
+std::string SignAbbreviation(int sign) {
+  if (sign < 1 || sign > 13) return "   ";
+  return FirstThree(frame::SignNames[sign]);
+}
+
+std::string FormZoneText() {
+  const auto& birth = chart::Current.BirthFields;
+  double x = std::fabs(birth[chart::kZoneHours]);
+  bool solar = chart::SolarTimeFlag;
+  if (solar) x *= 15;
+  chart::ZoneLookupResult found;
+  chart::ZoneList list = birth[chart::kLonSide] == -1 ? chart::ZoneList::kWest : chart::ZoneList::kEast;
+  chart::LookupZone(frame::ZoneTable, list, x, found);
+  chart::SolarTimeFlag = false;
+  if (x == 0) return "LT.GMT";
+  if (solar || found.exactName.empty()) return "Solar ";
+  return found.exactName;
+}
+
+std::string HouseSystemLabel() {
+  const auto& lon = chart::Current.Longitude;
+  if (rotation && lon[chart::kAscendant] == rotation->ascendant && chart::Current.Cusp[1] == rotation->cusp1)
+    return rotation->label;
+  return engine::HouseSystemName(engine::HouseSystem);
+}
+
+void NoteRotation(const std::string& label) {
+  rotation = Rotation{label, chart::Current.Longitude[chart::kAscendant], chart::Current.Cusp[1]};
+}
+
+void ForgetRotation() { rotation.reset(); }
+
+std::string HouseSystemHeading() {
+  std::string label = HouseSystemLabel();
+  if (label == engine::HouseSystemName(engine::HouseSystem)) {
+    if (engine::HouseSystem == engine::kRegiomontanus) return "Regiomentanus";
+    if (engine::HouseSystem == engine::kEqualHouse) return "Equal House";
+  }
+  return label + " Cusps";
+}
+
+void DrawChartHeader(Canvas& canvas) {
+  DrawChartName(canvas);
+  if (frame::DisplayWheelOnly) return;
+  DrawMainText(canvas, 10, 45, "DATE " + chart::ChartLabels[chart::kCurrentDate]);
+  DrawMainText(canvas, 10, 85, UniversalTimeText());
+  DrawMainText(canvas, 490, 65, LatitudeText());
+  DrawMainText(canvas, 490, 85, LongitudeText());
+  ZoneText = FormZoneText();
+  DrawMainText(canvas, 10, 65, "TIME " + engine::TimeText + " " + ZoneText);
+  DrawMainText(canvas, 10, 130, frame::TraitNames[8]);
+  DrawMainText(canvas, 490, 130, "Kestrel Astrology");
+  DrawHeaderText(canvas, 505, 180, HouseSystemHeading());
+  DrawEclipseNote(canvas);
+  DrawPlace(canvas);
+}
+
+void DrawPositionColumn(Canvas& canvas) {
+  if (frame::DisplayWheelOnly) return;
+  canvas.SetTextBackground(ItemColour(kMainScreen), true);
+  for (int i = 1; i <= aspects::kSwitchedPoints; ++i) {
+    if (aspects::ActivePlanets[i] != 1) continue;
+    bool eclipsed = EclipseFlag && (i == chart::kSun || i == chart::kMoon);
+    canvas.SetTextColour(eclipsed ? kRed : ItemColour(kTextGeneral));
+    DrawTextAt(canvas, 518, 16 * i + 197, PositionLine(i));
+  }
+}
+
+void DrawCountsAndCusps(Canvas& canvas) {
+  DrawHeaderText(canvas, 10, 180, "Aspects");
+  canvas.SetTextColour(ItemColour(kTextGeneral));
+  const char* labels[] = {"", "Con..", "Opp..", "Tri..", "Squ..", "Sex.."};
+  for (int a = 1; a <= 5; ++a)
+    DrawTextAt(canvas, 10, 196 + 20 * a, labels[a] + std::to_string(HubAspectCount(a)));
+  DrawHeaderText(canvas, 10, 350, "Cusps");
+  canvas.SetTextColour(ItemColour(kTextGeneral));
+  const int houses[] = {1, 2, 3, 10, 11, 12};
+  for (int k = 0; k < 6; ++k) DrawTextAt(canvas, 10, 374 + 16 * k, CuspLine(houses[k]));
+}
+
+}  // namespace display

@@ -1,0 +1,118 @@
+// ChartWindow.cpp: DrawChartWindow and the commands " &Planetary Data" and
+// " R&otate Chart".
+#include "display/ChartWindow.h"
+
+#include <string>
+#include <vector>
+
+#include "aspects/AspectSet.h"
+#include "aspects/OrbTables.h"
+#include "chart/ChartRecord.h"
+#include "display/AspectLink.h"
+#include "display/ChartHeader.h"
+#include "display/Geometry.h"
+#include "display/PlanetaryData.h"
+#include "display/Wheel.h"
+#include "display/WheelPlanets.h"
+#include "engine/Houses.h"
+#include "frame/Dispatch.h"
+#include "frame/ProgramData.h"
+#include "frame/Toolbar.h"
+#include "frame/WindowTable.h"
+#include "platform/Dialogs.h"
+#include "platform/Menus.h"
+#include "platform/System.h"
+#include "platform/Windows.h"
+
+namespace display {
+
+namespace {
+
+const std::string kRotateTitle = " Rotate Chart To: ";
+const std::string kAriesItem = "0 Deg. Aries";
+
+std::string CurrentName() { return chart::ChartLabels[chart::kCurrentName]; }
+
+// Opens a window of the kind and draws it by its kind, as a chart command
+// does; the paint the new window causes is skipped.
+void OpenAndDraw(const std::string& title, int kind) {
+  int n = frame::OpenWindow(title, kind);
+  if (n == 0) return;
+  frame::RedrawWindow(n, kind);
+  frame::UpdateChartPanel();
+  if (frame::MultipleWindows) frame::PaintSkipCount = 1;
+}
+
+bool ChartWindowActive() {
+  int n = frame::CurrentWindow;
+  return n >= 2 && n <= frame::MaxWindow && frame::InUse[n] == 1 && !frame::IsTextKind(frame::WindowKind[n]);
+}
+
+// The chosen point (or 0 Aries for item 12) becomes cusp 1 of an Equal
+// House division; the house system in force is kept.
+void RotateTo(int choice) {
+  auto& lon = chart::Current.Longitude;
+  lon[chart::kAscendant] = choice == chart::kAscendant ? 0.0 : lon[choice];
+  int kept = engine::HouseSystem;
+  engine::HouseSystem = engine::kEqualHouse;
+  engine::ComputeHouseCusps();
+  engine::HouseSystem = kept;
+  NoteRotation(choice == chart::kAscendant ? kAriesItem : frame::PlanetNames[choice]);
+}
+
+int AskRotation() {
+  int n = frame::CurrentWindow;
+  platform::Size size = platform::ClientSize(n);
+  platform::Point at = platform::WindowPosition(n);
+  std::vector<platform::MenuItem> items;
+  for (int p = 1; p <= 14; ++p) items.push_back({p, p == chart::kAscendant ? kAriesItem : frame::PlanetNames[p]});
+  return platform::TrackPopupMenu(kRotateTitle, items, at.x + static_cast<int>(size.width / 3.2),
+                                  at.y + static_cast<int>(size.height / 2.2));
+}
+
+}  // namespace
+
+void DrawChartWindow(platform::Canvas& canvas, bool maximised) {
+  ComputeGeometry(canvas.Width(), canvas.Height(), maximised, frame::DisplayWheelOnly);
+  DrawWheel(canvas);
+  RefreshWeekdayAndDate();
+  aspects::AspectTestCount = 5;
+  aspects::RestoreCurrentOrbs();
+  DrawHouseSpokes(canvas, true);
+  DrawWheelAspects(canvas);
+  DrawPlanets(canvas);
+  DrawChartHeader(canvas);
+  if (!frame::DisplayWheelOnly) DrawCountsAndCusps(canvas);
+}
+
+void DrawChartWindow(int window) {
+  if (!platform::WindowExists(window)) return;
+  DrawChartWindow(platform::WindowCanvas(window), platform::IsMaximized(window));
+  platform::RefreshWindow(window);
+}
+
+void DrawPlanetaryDataWindow(int window) {
+  if (!platform::WindowExists(window)) return;
+  DrawPlanetaryData(platform::WindowCanvas(window));
+  platform::RefreshWindow(window);
+}
+
+std::optional<int> PlanetaryDataCommand(int id) {
+  OpenAndDraw("Planetary Data " + CurrentName(), id);
+  return std::nullopt;
+}
+
+std::optional<int> RotateChartCommand(int id) {
+  if (!ChartWindowActive()) {
+    platform::Beep();
+    platform::AlertBox(1, "Error - No Active Window", 1, "OK");
+    return std::nullopt;
+  }
+  int choice = AskRotation();
+  if (choice < 1 || choice > 14) return std::nullopt;
+  RotateTo(choice);
+  OpenAndDraw(" " + CurrentName() + "  " + HouseSystemLabel() + " Cusps", id);
+  return std::nullopt;
+}
+
+}  // namespace display

@@ -1,0 +1,144 @@
+// ColourCommands.cpp: the four colour commands and the redraw after a
+// scheme change.
+#include "display/ColourCommands.h"
+
+#include <string>
+#include <vector>
+
+#include "display/AspectLink.h"
+#include "display/ChartWindow.h"
+#include "display/Colours.h"
+#include "frame/Dispatch.h"
+#include "frame/WindowTable.h"
+#include "platform/Dialogs.h"
+#include "platform/Export.h"
+#include "platform/Files.h"
+#include "platform/Menus.h"
+#include "platform/System.h"
+#include "platform/Windows.h"
+
+namespace display {
+
+namespace {
+
+constexpr int kEditColoursKind = 508;
+
+// A chosen file name, unless the chooser was cancelled or gave a folder.
+std::optional<std::string> FileChosen(const std::optional<std::string>& name) {
+  if (!name || name->empty() || name->back() == '\\' || name->back() == '/') return std::nullopt;
+  return platform::ResolveHostPath(*name);
+}
+
+void ShowDefaultScheme() {
+  PrinterSchemeFlag = 0;
+  LoadColourFile("\\data\\default.col");
+  ApplyColourTable();
+  InstallStandardLineStyles();
+}
+
+bool NewestIsDynamic() {
+  int n = frame::NewestWindow;
+  return n >= 2 && n <= frame::MaxWindow && frame::InUse[n] == 1 && frame::TextSource[n].size() < 3 &&
+         !frame::IsTextKind(frame::WindowKind[n]);
+}
+
+int AskItem(int window) {
+  std::vector<platform::MenuItem> items;
+  for (int item = 1; item <= kExitItem; ++item) items.push_back({item, ColourItemTexts[item]});
+  platform::Point at = platform::WindowPosition(window);
+  return platform::TrackPopupMenu(" Select Item ", items, at.x + 5, at.y + 5);
+}
+
+void PutPictureBack(int window, const platform::Bitmap& picture) {
+  platform::WindowCanvas(window).DrawBitmap(picture, 0, 0, 0, 0);
+  platform::RefreshWindow(window);
+}
+
+// "SA&VE Display": the 84 bytes of the table, written whole or not at all.
+void SaveScheme() {
+  std::optional<std::string> path = FileChosen(
+      platform::ChooseSavePath("Save Colour Scheme", platform::ProgramDirectory + "\\data\\*.col"));
+  if (!path) return;
+  if (!SaveColourFile(*path)) {
+    platform::Beep();
+    platform::AlertBox(3, " Colour Scheme Not Saved | " + *path + " ", 1, "OK");
+  }
+}
+
+// One item: the colour dialog opens on the colour chosen last in this run;
+// Cancel keeps the item's colour. The chart is drawn again either way.
+void EditItem(int window, int item, platform::Colour& lastChosen, platform::Bitmap& kept) {
+  PutPictureBack(window, kept);
+  if (std::optional<platform::Colour> chosen = platform::ChooseColour(lastChosen)) {
+    lastChosen = *chosen;
+    ColourTable[item] = ColourRef(*chosen);
+  }
+  ApplyColourTable();
+  DrawChartWindow(window);
+  kept = platform::WindowImage(window);
+}
+
+void RunItemMenu(int window) {
+  platform::Bitmap kept = platform::WindowImage(window);
+  platform::Colour lastChosen{0, 0, 0};
+  while (platform::WindowExists(window)) {
+    int item = AskItem(window);
+    if (item == kSaveDisplayItem) SaveScheme();
+    if (item < 1 || item > kColourItems) return;
+    EditItem(window, item, lastChosen, kept);
+  }
+}
+
+}  // namespace
+
+void SwitchToPrinterScheme() {
+  PrinterSchemeFlag = 1;
+  LoadColourFile("\\data\\mono.col");
+  ApplyColourTable();
+  if (ColourTable[kStressfulLines] == 0) InstallContrastLineStyles();
+}
+
+void RedrawAfterSchemeChange() {
+  if (frame::AnyContentWindowOpen() && NewestIsDynamic() && frame::ResourcesOK) {
+    int n = frame::NewestWindow;
+    frame::OutputWindow = n;
+    platform::BringToTop(n);
+    std::int16_t inHand = frame::CurrentCommand;
+    frame::CurrentCommand = frame::LastDisplayCommand;
+    frame::RedrawWindow(n, frame::WindowKind[n]);
+    frame::CurrentCommand = inHand;
+  }
+  frame::LastDisplayCommand = 0;
+}
+
+std::optional<int> ColourScreenCommand(int id) {
+  if (id == 505) {
+    SwitchToPrinterScheme();
+  } else {
+    ShowDefaultScheme();
+  }
+  RedrawAfterSchemeChange();
+  return std::nullopt;
+}
+
+std::optional<int> LoadColourSchemeCommand(int) {
+  std::optional<std::string> path =
+      FileChosen(platform::ChooseOpenFile("Load Colour Scheme", platform::ProgramDirectory + "\\DATA\\*.col"));
+  if (path) LoadColourHostFile(*path);
+  ApplyColourTable();
+  RedrawAfterSchemeChange();
+  return std::nullopt;
+}
+
+std::optional<int> EditColoursCommand(int) {
+  int n = frame::OpenWindow("Edit Colours", kEditColoursKind);
+  if (n == 0) return std::nullopt;
+  DrawChartWindow(n);
+  frame::SnapshotWindow();
+  RunItemMenu(n);
+  frame::OutputWindow = n;
+  frame::SnapshotWindow();
+  return std::nullopt;
+}
+
+}  // namespace display

@@ -1,0 +1,64 @@
+// Geometry.cpp: the chart geometry and PolarToScreen.
+#include "display/Geometry.h"
+
+#include <cmath>
+
+#include "chart/ChartRecord.h"
+#include "engine/AngleMath.h"
+
+namespace display {
+
+ChartGeometry Wheel;
+PrintSettings PrintState;
+
+namespace {
+
+// The centre of the page or client area before the shift.
+void FixCentre(ChartGeometry& g, bool wheelOnly) {
+  if (PrintState.printing) {
+    g.CX = PrintState.pageWidth / 2.0;
+    g.CY = wheelOnly ? PrintState.pageHeight / 2.0 : g.CX * 0.65;
+  } else {
+    g.CX = g.width / 2.0;
+    g.CY = g.height / 2.0;
+  }
+}
+
+}  // namespace
+
+void ComputeGeometry(int width, int height, bool maximised, bool wheelOnly) {
+  ChartGeometry g;
+  g.width = PrintState.printing ? PrintState.pageWidth : width;
+  g.height = PrintState.printing ? PrintState.pageHeight : height;
+  g.maximised = maximised;
+  FixCentre(g, wheelOnly);
+  // The smaller of the two half-sizes, favouring CX on a near tie.
+  g.S = g.CY + 1 > g.CX ? g.CX : g.CY;
+  g.SX = 2 * g.CX / 640;
+  g.SY = 2 * g.CY / 480;
+  g.cellWidth = 2 * g.CX / 75;
+  g.cellHeight = 2 * g.CY / 27;
+  g.S480 = 2 * g.S / 480;
+  g.GlyphSize = g.S / 204 * 12;
+  Wheel = g;
+}
+
+void ShiftWheelCentre(bool wheelOnly, bool glyphKeyLayout) {
+  if (!wheelOnly) Wheel.CX -= 0.08 * Wheel.S;
+  if (glyphKeyLayout) Wheel.CX -= 0.15 * Wheel.S;
+  Wheel.CY += 0.03 * Wheel.S;
+}
+
+int ToPixel(double value) { return static_cast<int>(std::trunc(value)); }
+
+PixelPoint PolarToScreen(double lambda, double R) {
+  double a = engine::NormalizeDegrees(lambda + 270 - chart::Current.Cusp[1]);
+  double rad = a * engine::kRadPerDegExact;
+  return {ToPixel(Wheel.CX + R * std::sin(rad)), ToPixel(Wheel.CY + R * std::cos(rad))};
+}
+
+int ThinPenWidth() {
+  return PrintState.printing && PrintState.fullResolution && PrintState.pageWidth >= 1501 ? 2 : 1;
+}
+
+}  // namespace display

@@ -1,0 +1,45 @@
+// WheelPlanets.h: the chart points on the wheel.
+//
+// Exports GlyphSlots (which 5-degree slots of which glyph ring are taken),
+// EclipseFlag (set by the eclipse check of the last planet drawing),
+// GlyphRowFor (the slot rule) and DrawPlanets: the eclipse check, the dot at
+// each point's exact longitude, the point glyphs kept apart ring by ring,
+// the "As" and "Mc" labels, the Vertex and East Point letters, and then the
+// position column beside the wheel.
+//
+// Slot n stands for the 5 degrees of longitude around n x 5 degrees; a point
+// tests only its own slot and claims three (its own and both neighbours), so
+// points 10 degrees apart share a ring and points 5 degrees apart do not.
+// Slots do not wrap: slot 72 (360 degrees) and slot 1 are not neighbours.
+#pragma once
+
+#include <array>
+
+#include "platform/Canvas.h"
+
+namespace display {
+
+constexpr int kGlyphRows = 14;    // rows 0..13
+constexpr int kGlyphSlots = 75;   // slots 0..74
+using GlyphSlotTable = std::array<std::array<bool, kGlyphSlots>, kGlyphRows>;
+extern GlyphSlotTable GlyphSlots;
+
+extern bool EclipseFlag;
+
+// The slot of a longitude (lambda / 5 rounded to the nearest whole number,
+// slot 0 counting as 1) and the first free row 0..11 for it, claiming the
+// three slots; row 12 when every row is taken.
+struct GlyphPlace {
+  int slot = 0;
+  int row = 0;
+};
+GlyphPlace GlyphRowFor(double lambda);
+
+// Runs the eclipse check and sets EclipseFlag.
+void CheckEclipse();
+
+// Draws the points of the Current chart on the wheel in force, then the
+// position column.
+void DrawPlanets(platform::Canvas& canvas);
+
+}  // namespace display

@@ -1,0 +1,81 @@
+// Export.cpp: PNG and PDF pictures through Qt, and the save-file chooser.
+//
+// Both picture forms are written beside the target first and renamed over
+// it, so a failed write never leaves a damaged file under the target name.
+#include "platform/Export.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cctype>
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/Prompts.h"
+#include "platform/Windows.h"
+#include "platform/qt/QtHost.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kDotsPerInch = 96;
+
+std::string LowerExtension(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+bool WritePdf(const QImage& image, const QString& path) {
+  QPdfWriter writer(path);
+  writer.setResolution(kDotsPerInch);
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QSizeF inches(image.width() / double(kDotsPerInch), image.height() / double(kDotsPerInch));
+  writer.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+  writer.setCreator("Kestrel");
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  painter.drawImage(QRect(0, 0, image.width(), image.height()), image);
+  return painter.end();
+}
+
+bool Fail(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return false;
+}
+
+}  // namespace
+
+bool WritePicture(const Bitmap& picture, const std::string& hostPath, std::string* error) {
+  std::string ext = LowerExtension(hostPath);
+  if (ext != ".png" && ext != ".pdf") return Fail(error, "the file name must end in .png or .pdf");
+  if (picture.Empty()) return Fail(error, "there is no picture to write");
+  InitHost();
+  QImage image = qt::ToQImage(picture);
+  std::string temporary = hostPath + ".part" + ext;
+  QString q = QString::fromStdString(temporary);
+  bool written = ext == ".png" ? image.save(q, "PNG") : WritePdf(image, q);
+  std::error_code ec;
+  if (written) std::filesystem::rename(temporary, hostPath, ec);
+  if (!written || ec) {
+    std::filesystem::remove(temporary, ec);
+    return Fail(error, "cannot write " + hostPath);
+  }
+  return true;
+}
+
+std::optional<std::string> ChooseSavePath(const std::string& title, const std::string& pattern) {
+  if (const auto& hook = detail::ChooserHook()) return hook({ChooserRequest::Kind::SaveFile, title, pattern});
+  InitHost();
+  QFileInfo info(QString::fromStdString(ResolveHostPath(pattern)));
+  QString chosen = QFileDialog::getSaveFileName(qt::DialogParent(), qt::ToQ(title), info.absolutePath(),
+                                                info.fileName() + ";;*");
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
+}
+
+}  // namespace platform
