@@ -3,6 +3,7 @@
 // Items are found by command identifier; choosing one queues a Command event
 // for the main window.
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMdiArea>
@@ -59,6 +60,9 @@ void SetMenuBar(const std::vector<Popup>& bar) {
     popups.push_back(menu);
   }
   main->setMenuBar(menuBar);
+  // Let the frame lay itself out again, so the client size read next
+  // already leaves room for the bar.
+  QApplication::processEvents();
 }
 
 void DestroyMenuBar() {
