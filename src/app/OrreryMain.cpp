@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ChartCommand.h"
+#include "app/RenderCommand.h"
 #include "frame/Startup.h"
 #include "platform/Windows.h"
 
@@ -22,6 +23,7 @@ struct Verb {
 // Command-line verbs.
 const std::vector<Verb> kVerbs = {
     {"chart", app::RunChartCommand},
+    {"render", app::RunRenderCommand},
 };
 
 int RunDesktop(int argc, char** argv) {

@@ -14,6 +14,8 @@
 #include "chart/ChartRecord.h"
 #include "chart/ChartSlots.h"
 #include "chartfiles/ChartFileDialog.h"
+#include "display/ChartWindow.h"
+#include "display/ColourCommands.h"
 #include "engine/CastChart.h"
 #include "engine/EngineState.h"
 #include "engine/Houses.h"
@@ -95,14 +97,14 @@ constexpr std::array<Command, 53> kCommands{{
     {111, 111, "NewChart", nullptr, Last::Clear},
     {112, 112, "NoonGmtChart", nullptr, Last::Clear},
     {113, 113, "RealTimeChart", nullptr, Last::Clear},
-    {115, 115, "ShowPlanetaryData", nullptr, Last::Set},
+    {115, 115, "ShowPlanetaryData", display::PlanetaryDataCommand, Last::Set},
     {117, 117, "ShowCurrentAgain", ShowCurrentAgain, Last::Keep},
     {118, 118, "RecallResident", RecallResidentChart, Last::Keep},
     {119, 119, "RecallUserChart", RecallUser, Last::Keep},
     {121, 121, "HouseSystemDialog", ChooseHouseSystem, Last::Clear},
     {123, 123, "CharacterProfile", nullptr, Last::Clear},
     {125, 125, "CompatibilityProfile", nullptr, Last::Clear},
-    {127, 127, "RotateChart", nullptr, Last::Clear},
+    {127, 127, "RotateChart", display::RotateChartCommand, Last::Clear},
     {131, 131, "ToggleMinorAspects", ToggleMinor, Last::Clear},
     {133, 133, "ToggleTextMode", ToggleTextMode, Last::Clear},
     {137, 141, "AspectDisplay", aspects::RunAspectCommand, Last::Set},
@@ -124,9 +126,9 @@ constexpr std::array<Command, 53> kCommands{{
     {412, 412, "SearchCommand", nullptr, Last::Clear},
     {502, 502, "PlanetarySetup", nullptr, Last::Clear},
     {503, 503, "ResetAllToDefault", ResetAll, Last::Clear},
-    {505, 506, "ColourScreen", nullptr, Last::Clear},
-    {508, 508, "EditColours", nullptr, Last::Clear},
-    {510, 510, "LoadColourScheme", nullptr, Last::Clear},
+    {505, 506, "ColourScreen", display::ColourScreenCommand, Last::Clear},
+    {508, 508, "EditColours", display::EditColoursCommand, Last::Clear},
+    {510, 510, "LoadColourScheme", display::LoadColourSchemeCommand, Last::Clear},
     {512, 512, "ChangeOrbSettings", nullptr, Last::Clear},
     {514, 514, "DateFormatDialog", ChooseDateFormat, Last::Clear},
     {516, 516, "CopyToClipboard", output::CopyCurrentWindow, Last::Clear},

@@ -12,6 +12,10 @@
 #include "aspects/OrbSettings.h"
 #include "chart/ChartRecord.h"
 #include "chartfiles/UserChart.h"
+#include "display/AspectLink.h"
+#include "display/ChartWindow.h"
+#include "display/Colours.h"
+#include "display/Glyphs.h"
 #include "engine/EngineState.h"
 #include "frame/Dialog.h"
 #include "frame/Dispatch.h"
@@ -71,8 +75,13 @@ bool Loaded(const DataFileError& error) {
   return false;
 }
 
+bool Monochrome() { return platform::DisplayColourCount() == 2; }
+
 bool InitialiseTables() {
   platform::Size screen = platform::ScreenSize();
+  display::LoadGlyphs();
+  display::LoadColourFile(Monochrome() ? "\\data\\mono.col" : "\\data\\default.col");
+  display::ApplyColourTable();
   if (!Loaded(LoadElementFile())) return false;
   CPL = 74;
   engine::PlanetMask.fill(1);
@@ -92,11 +101,14 @@ void CreateMainWindow() {
 }
 
 bool ReadSettingsAndBuildFrame() {
+  aspects::ConnectDefaultColourReload(display::ReloadDefaultColourTable);
   if (!Loaded(aspects::LoadOrbs())) return false;
   ApplyDateFormat();
+  display::SetDefaultColours();
   BuildMenuBar();
   NextWindowSize = platform::MainClientSize();
   FixWindowLimit();
+  display::LoadBackgroundBitmaps(platform::DisplayColourCount());
   CreateToolbar();
   return true;
 }
@@ -114,11 +126,17 @@ bool StartupSteps(const StartupOptions& options) {
   CheckResources();
   if (!ReadSettingsAndBuildFrame()) return false;
   platform::CheckMenuItem(601, true);
+  if (Monochrome()) {
+    display::LoadColourFile("\\data\\mono2.col");
+    display::ApplyColourTable();
+    display::InstallContrastLineStyles();
+  }
   UpdateChartPanel();
   chartfiles::LoadUserChart();
   CurrentWindow = NewestWindow = EventWindow = 2;
   OutputWindow = platform::kToolbarWindow;
   if (!Loaded(LoadHeaderLines())) return false;
+  display::ApplyScreenColours();
   UpdateChartPanel();
   return true;
 }
@@ -151,7 +169,13 @@ void RedrawByKind(int n, int kind) {
     return;
   }
   OutputWindow = n;
-  if (aspects::IsAspectDisplayKind(kind)) aspects::RedrawAspectDisplay(n, kind);
+  if (aspects::IsAspectDisplayKind(kind)) {
+    aspects::RedrawAspectDisplay(n, kind);
+  } else if (kind == 115) {
+    display::DrawPlanetaryDataWindow(n);
+  } else if (kind != 240) {
+    display::DrawChartWindow(n);
+  }
   platform::RefreshWindow(n);
   SnapshotWindow();
 }

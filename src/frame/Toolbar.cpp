@@ -12,6 +12,9 @@
 #include <optional>
 
 #include "chart/ChartRecord.h"
+#include "display/ChartText.h"
+#include "display/Colours.h"
+#include "display/Glyphs.h"
 #include "frame/Dispatch.h"
 #include "frame/WindowTable.h"
 #include "platform/Canvas.h"
@@ -227,14 +230,14 @@ void UpdateChartPanel() {
   double sy = strip.height / 480.0;
   platform::Canvas& c = platform::WindowCanvas(platform::kToolbarWindow);
   c.DrawBitmap(panelPicture, static_cast<int>(kPanelLeftUnits * unit), 2, 0, 0);
-  platform::FontSpec font;
-  font.width = static_cast<int>(6.0 * client.width / 640.0);
-  font.height = static_cast<int>(10.0 * client.height / 480.0);
-  font.weight = 700;
-  font.fixedPitch = true;
-  c.SetFont(font);
-  c.SetTextColour(Monochrome() ? kBlack : platform::Colour{0, 0, 128});
-  c.SetTextBackground(Monochrome() ? kWhite : kStripGrey, false);
+  display::SelectChartFont(c, 6.0 * client.width / 640.0, 10.0 * client.height / 480.0);
+  if (CaptureIndicator) {
+    int m = Margin();
+    c.DrawBitmap(display::BackgroundBitmaps.captureIndicator, static_cast<int>(401 * unit), m,
+                 static_cast<int>(25 * unit), static_cast<int>(strip.height - 2.5 * m));
+  }
+  c.SetTextColour(Monochrome() ? kBlack : display::TextInk);
+  c.SetTextBackground(Monochrome() ? kWhite : display::PanelGrey, false);
   c.Text(static_cast<int>(435 * unit), static_cast<int>(140 * sy),
          "CURRENT : " + chart::ChartLabels[chart::kCurrentName].substr(0, 19));
   c.Text(static_cast<int>(435 * unit), static_cast<int>(275 * sy),
