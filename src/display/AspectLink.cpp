@@ -1,11 +1,12 @@
 // AspectLink.cpp: the aspect readings of the chart display.
 //
-// The Sun-Node reading runs the aspect test itself. The hub lines, their
-// counts, the Sun-Moon aspect and the pen-style rows are not part of the
-// program yet: until they are, they read as a chart without aspects, or as
-// the readings a test has set.
+// The hub lines, their counts and the Sun-Moon aspect come from the aspect
+// subsystem's hub drawing (aspects/AspectLines.h), the Sun-Node aspect from
+// its aspect test; a test may set readings of its own in their place.
 #include "display/AspectLink.h"
 
+#include "aspects/AspectLines.h"
+#include "aspects/AspectListing.h"
 #include "aspects/FindAspect.h"
 #include "chart/ChartRecord.h"
 
@@ -19,24 +20,30 @@ std::optional<AspectReadings> testReadings;
 
 }  // namespace
 
-void InstallStandardLineStyles() { LineStylesInForce = LineStyleRow::kStandard; }
+void InstallStandardLineStyles() {
+  LineStylesInForce = LineStyleRow::kStandard;
+  aspects::InstallStandardLineStyles();
+}
 
-void InstallContrastLineStyles() { LineStylesInForce = LineStyleRow::kContrast; }
+void InstallContrastLineStyles() {
+  LineStylesInForce = LineStyleRow::kContrast;
+  aspects::InstallContrastLineStyles();
+}
 
-int SunMoonAspect() { return testReadings ? testReadings->sunMoon : 0; }
+int SunMoonAspect() { return testReadings ? testReadings->sunMoon : aspects::SunMoonAspect; }
 
 int SunNodeAspect() {
   if (testReadings) return testReadings->sunNode;
-  const auto& lon = chart::Current.Longitude;
-  return aspects::FindAspect(lon[chart::kSun], lon[chart::kNorthNode]).aspect;
+  return aspects::FindAspect(chart::Current.Longitude[chart::kSun], chart::Current.Longitude[chart::kNorthNode])
+      .aspect;
 }
 
 int HubAspectCount(int aspect) {
-  if (!testReadings || aspect < 1 || aspect > 5) return 0;
-  return testReadings->counts[aspect];
+  if (aspect < 1 || aspect > 5) return 0;
+  return testReadings ? testReadings->counts[aspect] : aspects::AspectCounts[aspect];
 }
 
-void DrawWheelAspects(platform::Canvas&) {}
+void DrawWheelAspects(platform::Canvas& canvas) { aspects::DrawWheelAspects(canvas); }
 
 void SetAspectReadings(std::optional<AspectReadings> readings) { testReadings = readings; }
 

@@ -8,9 +8,9 @@
 // styles for aspect lines that the colour schemes install. Every use by the
 // display goes through this file, so the aspect subsystem joins here alone.
 //
-// Until the hub lines are built, they read as "no aspect": no lines, zero
-// counts, no Sun-Moon aspect. Tests can set the readings (SetAspectReadings)
-// to exercise the eclipse paths.
+// The readings come from the aspect subsystem's hub drawing and aspect test
+// (aspects/AspectLines.h, aspects/FindAspect.h). Tests can set readings of
+// their own (SetAspectReadings) to exercise the eclipse paths.
 #pragma once
 
 #include <array>
