@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "aspects/AspectListing.h"
+#include "display/Colours.h"
 #include "frame/Dispatch.h"
 #include "frame/WindowTable.h"
 #include "output/CaptureFile.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr int kLastGridCommand = 141;
 constexpr int kTextKindFactor = 10;
 constexpr std::size_t kContinuationIndent = 11;   // under the first entry of a point's line
-constexpr platform::Colour kInk{0, 0, 0};
-constexpr platform::Colour kPaper{252, 252, 252};
 
 // A listing line cut into pieces of at most width characters; the pieces
 // after the first are indented.
@@ -112,9 +111,9 @@ void DrawListingPicture(int n) {
   std::vector<std::string> lines = AspectListingLines();
   platform::Canvas& canvas = platform::WindowCanvas(n);
   output::CharacterCell cell = output::TextCharacterCell(canvas);
-  canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), kPaper);
-  canvas.SetTextColour(kInk);
-  canvas.SetTextBackground(kPaper, false);
+  canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), display::TextPaper);
+  canvas.SetTextColour(display::TextInk);
+  canvas.SetTextBackground(display::TextPaper, false);
   auto columns = static_cast<std::size_t>(std::max(1.0, canvas.Width() / cell.width - 1));
   int row = 0;
   for (const std::string& line : lines)

@@ -2,10 +2,9 @@
 // the banner shown before text goes to it.
 #include "output/CaptureFile.h"
 
-#include <algorithm>
 #include <fstream>
-#include <memory>
 
+#include "display/Glyphs.h"
 #include "frame/Toolbar.h"
 #include "frame/WindowTable.h"
 #include "platform/Dialogs.h"
@@ -82,36 +81,13 @@ void WriteCaptureLine(std::string_view line) {
   captureFile.flush();
 }
 
-platform::Bitmap CaptureBanner(bool monochrome) {
-  constexpr platform::Colour kRed{255, 0, 0}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
-  int width = monochrome ? 270 : 253, height = monochrome ? 42 : 31;
-  std::unique_ptr<platform::Canvas> canvas =
-      platform::CreateImageCanvas(width, height, monochrome ? kWhite : kRed);
-  canvas->SetPen({monochrome ? kBlack : kWhite, platform::PenStyle::Solid, 2});
-  canvas->SetNullBrush();
-  canvas->Rectangle(1, 1, width - 1, height - 1);
-  platform::FontSpec font;
-  font.height = monochrome ? 18 : 16;
-  font.weight = 700;
-  canvas->SetFont(font);
-  canvas->SetTextColour(monochrome ? kBlack : kWhite);
-  canvas->SetTextBackground(monochrome ? kWhite : kRed, false);
-  const std::string words = "Printing to Open Disk File";
-  int x = std::max(4, (width - canvas->TextWidth(words)) / 2);
-  canvas->Text(x, (height - font.height) / 2 - 1, words);
-  return platform::CanvasImage(*canvas);
-}
-
 void FlashCaptureBanner() {
   int n = frame::OutputWindow;
   bool window = n == platform::kToolbarWindow || (n >= 2 && n <= frame::kWindowLimit && platform::WindowExists(n));
   if (!window) return;
-  static platform::Bitmap colourBanner = CaptureBanner(false);
-  static platform::Bitmap monoBanner = CaptureBanner(true);
   platform::Canvas& canvas = platform::WindowCanvas(n);
   platform::Bitmap saved = canvas.CopyArea(kBannerLeft, kBannerTop, kSavedRight, kSavedBottom);
-  bool monochrome = platform::DisplayColourCount() == 2;
-  canvas.DrawBitmap(monochrome ? monoBanner : colourBanner, kBannerLeft, kBannerTop, 0, 0);
+  canvas.DrawBitmap(display::BackgroundBitmaps.captureBanner, kBannerLeft, kBannerTop, 0, 0);
   platform::RefreshWindow(n);
   platform::WaitTicks(kBannerTicks);
   if (!platform::WindowExists(n) && n != platform::kToolbarWindow) return;

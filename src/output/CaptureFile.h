@@ -3,8 +3,8 @@
 //
 // Exports CaptureOpen, PrinterOutputActive, OpenCaptureFile,
 // CloseCaptureFile (both with their questions), ReleaseCaptureFile (closes
-// it without a question, at shutdown), WriteCaptureLine, FlashCaptureBanner,
-// CaptureBanner and ToggleCaptureFile, the handler of menu command 107.
+// it without a question, at shutdown), WriteCaptureLine, FlashCaptureBanner
+// and ToggleCaptureFile, the handler of menu command 107.
 // Lines are appended with CR LF, bytes unchanged; the file is flushed after
 // every line so that what was captured survives a crash of the program.
 // Menu item 107 reads "&Open Disk Capture File" while the file is closed and
@@ -15,8 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "platform/Bitmap.h"
 
 namespace output {
 
@@ -40,12 +38,10 @@ void ReleaseCaptureFile();
 // Appends one line and CR LF while the file is open; nothing otherwise.
 void WriteCaptureLine(std::string_view line);
 
-// Shows the banner "Printing to Open Disk File" at (10, 10) of the output
+// Shows the banner "Printing to Open Disk File" (the bitmap "fi", or "fim"
+// on a 2-colour display, loaded at start-up) at (10, 10) of the output
 // window for 20 timer ticks, then puts back what it covered.
 void FlashCaptureBanner();
-
-// The banner picture: 253 x 31 in colour, 270 x 42 on a 2-colour display.
-platform::Bitmap CaptureBanner(bool monochrome);
 
 // Menu command 107: opens the file when it is closed, closes it when it is
 // open, then refreshes the chart panel.

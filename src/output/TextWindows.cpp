@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "display/Colours.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -20,8 +21,6 @@ constexpr int kTabColumns = 8;
 constexpr int kFontPixels = 14;
 constexpr int kRowPixels = 17;          // the font's line spacing, rounded up
 constexpr int kMeasureCharacters = 64;  // averaged for a fractional advance
-constexpr platform::Colour kTextInk{0, 0, 0};
-constexpr platform::Colour kTextPaper{252, 252, 252};
 
 // ---- Preparing lines -------------------------------------------------------
 
@@ -164,10 +163,10 @@ void RepaintTextWindow(int n) {
   CharacterCell cell = TextCharacterCell(platform::WindowCanvas(n));
   SetScrollBars(n, cell);
   platform::Canvas& canvas = platform::WindowCanvas(n);
-  canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), kTextPaper);
+  canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), display::TextPaper);
   canvas.SetFont(TextWindowFont());
-  canvas.SetTextColour(kTextInk);
-  canvas.SetTextBackground(kTextPaper, false);
+  canvas.SetTextColour(display::TextInk);
+  canvas.SetTextBackground(display::TextPaper, false);
   const std::vector<std::string>& lines = frame::TextLines[n];
   for (int i = 0; i <= VisibleRows[n] + 1 && i < LineCount[n] && i < frame::kTextLineLimit; ++i) {
     std::size_t index = static_cast<std::size_t>(TopLine[n] + i);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OutputFixture.h"
+#include "display/Glyphs.h"
 #include "frame/Dispatch.h"
 #include "frame/Startup.h"
 #include "frame/Toolbar.h"
@@ -13,6 +14,7 @@
 #include "output/TextWindows.h"
 #include "platform/Files.h"
 #include "platform/Menus.h"
+#include "platform/Windows.h"
 
 namespace {
 
@@ -145,6 +147,18 @@ TEST_F(CaptureFileTest, ShowAsciiFileOpensTheChosenFileAndCapturesNothing) {
   EXPECT_EQ(frame::TextLines[n], (std::vector<std::string>{" hello", " world"}));
   CloseCapture();
   EXPECT_EQ(ReadFile(CapturePath()), "");
+}
+
+// The banner covers the corner of the output window for a moment and the
+// picture underneath comes back whole.
+TEST_F(CaptureFileTest, TheBannerLeavesTheWindowAsItWas) {
+  ASSERT_FALSE(display::BackgroundBitmaps.captureBanner.Empty()) << "\"fi\" is loaded at start-up";
+  int n = frame::OpenWindow("text", 108);
+  ASSERT_TRUE(output::ShowTextFile(WriteFile("ascii/a.TXT", "WWWWWWWWWWWWWWWWWWWW\r\n"), n));
+  frame::OutputWindow = n;
+  platform::Bitmap before = platform::WindowImage(n);
+  output::FlashCaptureBanner();
+  EXPECT_EQ(platform::WindowImage(n).Pixels(), before.Pixels());
 }
 
 TEST_F(CaptureFileTest, ShutdownClosesTheCaptureFile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OutputFixture.h"
+#include "display/Colours.h"
 #include "frame/Startup.h"
 #include "frame/WindowTable.h"
 #include "output/TextWindows.h"
@@ -204,7 +205,8 @@ TEST_F(TextWindowsTest, AShortTextDoesNotScroll) {
   EXPECT_EQ(output::LeftColumn[n], 0);
 }
 
-// The picture: ink only in the rows of the stored lines, paper below them.
+// The picture: ink only in the rows of the stored lines, paper below them
+// (the installed scheme's text paper is light, its ink dark).
 TEST_F(TextWindowsTest, RepaintDrawsTheLinesFromTheTop) {
   int n = ShowFile("WWWW\r\nWWWW\r\n");
   platform::Bitmap image = platform::WindowImage(n);
@@ -218,7 +220,7 @@ TEST_F(TextWindowsTest, RepaintDrawsTheLinesFromTheTop) {
   EXPECT_TRUE(inkInRows(0, 17)) << "first line";
   EXPECT_TRUE(inkInRows(17, 34)) << "second line";
   EXPECT_FALSE(inkInRows(40, image.Height())) << "nothing below the two lines";
-  EXPECT_EQ(image.Pixel(image.Width() - 1, image.Height() - 1), (platform::Colour{252, 252, 252}));
+  EXPECT_EQ(image.Pixel(image.Width() - 1, image.Height() - 1), display::TextPaper) << "the text paper";
 }
 
 TEST_F(TextWindowsTest, ANewTextStartsAtItsFirstLine) {
