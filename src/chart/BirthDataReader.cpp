@@ -18,6 +18,9 @@ namespace {
 constexpr std::size_t kMaxTextLength = 50;
 constexpr std::size_t kLatitudeLength = 6;   // "51 32N"
 constexpr std::size_t kLongitudeLength = 7;  // "000 05W"
+// UtFields hold the year in 16 bits, and the roll-over to universal time may
+// carry it on by one; a larger year would be cast as another year.
+constexpr double kLargestYearSize = 32766;
 
 // The text as the dialog reads a field: at most 50 characters, no blanks
 // around it.
@@ -61,7 +64,8 @@ bool ReadDate(Reader& r, const std::string& text, int dateFormat) {
   f[kDay] = day;
   f[kMonth] = month;
   f[kYear] = year;
-  return !(day < 1 || day > 31 || month < 1 || month > 12) || r.Fail(EntryField::kDate);
+  const bool bad = day < 1 || day > 31 || month < 1 || month > 12 || std::fabs(year) > kLargestYearSize;
+  return !bad || r.Fail(EntryField::kDate);
 }
 
 bool ReadTime(Reader& r, const std::string& text) {

@@ -7,8 +7,10 @@
 // latitude, longitude, daylight saving, time zone; a field's numbers are
 // stored as soon as they are read, before its check, and the first field
 // that fails stops the reading. Numbers are read from fixed character
-// positions (counted from 1) with ReadTypedNumber. Also the date check of
-// the "Date Input" dialog (ReadDateText's rules without its storing).
+// positions (counted from 1) with ReadTypedNumber. A year beyond 32766
+// either way is refused, since the 16-bit UtFields cannot hold it. Also the
+// date check of the "Date Input" dialog (ReadDateText's rules without its
+// storing).
 // CommitBirthEntry is the dialog's commit: it stores an accepted entry in the
 // Current chart and casts it.
 #pragma once

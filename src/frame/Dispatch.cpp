@@ -13,6 +13,10 @@
 #include "aspects/AspectSet.h"
 #include "chart/ChartRecord.h"
 #include "chart/ChartSlots.h"
+#include "chart/DataEntryDialog.h"
+#include "chart/DstDialogs.h"
+#include "chart/MomentCharts.h"
+#include "chart/TimeIncrement.h"
 #include "chartfiles/ChartFileDialog.h"
 #include "display/ChartWindow.h"
 #include "display/ColourCommands.h"
@@ -94,9 +98,9 @@ constexpr std::array<Command, 53> kCommands{{
     {107, 107, "ToggleCaptureFile", output::ToggleCaptureFile, Last::Clear},
     {108, 108, "ShowAsciiFile", output::ShowAsciiFile, Last::Clear},
     {110, 110, "Quit", Quit, Last::Clear},
-    {111, 111, "NewChart", nullptr, Last::Clear},
-    {112, 112, "NoonGmtChart", nullptr, Last::Clear},
-    {113, 113, "RealTimeChart", nullptr, Last::Clear},
+    {111, 111, "NewChart", chart::NewChart, Last::Clear},
+    {112, 112, "NoonGmtChart", chart::NoonGmtChart, Last::Clear},
+    {113, 113, "RealTimeChart", chart::RealTimeChart, Last::Clear},
     {115, 115, "ShowPlanetaryData", display::PlanetaryDataCommand, Last::Set},
     {117, 117, "ShowCurrentAgain", ShowCurrentAgain, Last::Keep},
     {118, 118, "RecallResident", RecallResidentChart, Last::Keep},
@@ -117,7 +121,7 @@ constexpr std::array<Command, 53> kCommands{{
     {168, 179, "DerivedChart", nullptr, Last::Set},
     {180, 180, "SolarReturns", nullptr, Last::Clear},
     {181, 181, "LunarReturns", nullptr, Last::Clear},
-    {191, 191, "SetIncrement", nullptr, Last::Keep},
+    {191, 191, "SetIncrement", chart::SetIncrementCommand, Last::Keep},
     {193, 194, "StepInTime", nullptr, Last::Keep},
     {196, 196, "AnimateChart", nullptr, Last::Clear},
     {401, 405, "SearchCommand", nullptr, Last::Clear},
@@ -133,7 +137,7 @@ constexpr std::array<Command, 53> kCommands{{
     {514, 514, "DateFormatDialog", ChooseDateFormat, Last::Clear},
     {516, 516, "CopyToClipboard", output::CopyCurrentWindow, Last::Clear},
     {518, 518, "ToggleDisplayWheelOnly", ToggleDisplayWheelOnly, Last::Clear},
-    {522, 522, "UpdateDstDatabase", nullptr, Last::Clear},
+    {522, 522, "UpdateDstDatabase", chart::UpdateDstDatabaseCommand, Last::Clear},
     {601, 602, "ToggleEditor", ToggleEditor, Last::Clear},
     {604, 611, "EditTextFile", nullptr, Last::Clear},
     {221, 237, "ShowHelpTopic", ShowHelpTopic, Last::Keep},

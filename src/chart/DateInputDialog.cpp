@@ -1,0 +1,86 @@
+// DateInputDialog.cpp: the "Date Input" dialog and ReadDateText.
+#include "chart/DateInputDialog.h"
+
+#include <cstdint>
+
+#include "chart/BirthDataReader.h"
+#include "chart/CentredDialog.h"
+#include "chart/ChartRecord.h"
+#include "chart/ChartSlots.h"
+#include "engine/Calendar.h"
+#include "engine/ChartDate.h"
+#include "frame/Dialog.h"
+#include "platform/Dialogs.h"
+#include "platform/System.h"
+
+namespace chart {
+
+namespace {
+
+using platform::ControlKind;
+
+enum Control : int { kTitle = 100, kFormat = 101, kDate = 102, kCancel = 103, kOk = 104 };
+
+constexpr int kWidth = 259;
+constexpr int kHeight = 182;
+constexpr int kStopIcon = 3;
+
+int BuildDateInputDialog(const std::string& dateText) {
+  int dialog = BeginCentredDialog("Date Input", kWidth, kHeight);
+  platform::AddControl(dialog, {ControlKind::Static, kTitle, "Enter New Date ", platform::kStyleCentered,
+                                20, 12, 219, 20});
+  platform::AddControl(dialog, {ControlKind::Static, kFormat, engine::DateFormatText(engine::DateFormat),
+                                platform::kStyleCentered, 20, 36, 219, 20});
+  platform::AddControl(dialog, {ControlKind::Edit, kDate, dateText, 0, 50, 64, 159, 26});
+  platform::AddControl(dialog, {ControlKind::Button, kCancel, "&Cancel", 0, 30, 118, 90, 32});
+  platform::AddControl(dialog, {ControlKind::DefaultButton, kOk, "&OK", 0, 139, 118, 90, 32});
+  return dialog;
+}
+
+void StoreDate(const DateInput& date) {
+  engine::SetMonthLengths(date.year);
+  Current.UtFields[kDay] = static_cast<std::int16_t>(date.day);
+  Current.UtFields[kMonth] = static_cast<std::int16_t>(date.month);
+  Current.UtFields[kYear] = static_cast<std::int16_t>(date.year);
+  CopyUtToBirth(kDay, kYear);
+}
+
+}  // namespace
+
+bool ReadDateText(const std::string& text) {
+  DateInput date = CheckDateInput(text, engine::DateFormat);
+  if (!date.valid) {
+    platform::Beep();
+    platform::AlertBox(kStopIcon, kNotValidDateMessage, 1, kNotValidDateButton);
+    return false;
+  }
+  StoreDate(date);
+  return true;
+}
+
+bool DateInputDialog(std::string& dateText) {
+  int dialog = BuildDateInputDialog(dateText);
+  platform::ShowDialog(dialog);
+  platform::SetFocusControl(dialog, kDate);
+  bool cancelled = true;
+  frame::RunDialog(dialog, [&](const platform::Event& event) {
+    bool enter = event.id == kDate && event.notice == platform::ControlNotice::EnterPressed;
+    if (event.id == kCancel) {
+      frame::Abandon = true;
+      return true;
+    }
+    if (event.id != kOk && !enter) return false;
+    std::string typed = platform::ControlText(dialog, kDate);
+    if (!ReadDateText(typed)) {
+      platform::SetFocusControl(dialog, kDate);
+      return false;
+    }
+    dateText = typed;
+    cancelled = false;
+    return true;
+  });
+  frame::EndDialog(dialog);
+  return cancelled;
+}
+
+}  // namespace chart

@@ -1,0 +1,63 @@
+// TimeIncrement.cpp: the time-stepping increment and "Set Time Increment".
+#include "chart/TimeIncrement.h"
+
+#include "chart/CentredDialog.h"
+#include "chart/TypedText.h"
+#include "frame/Dialog.h"
+#include "platform/Dialogs.h"
+
+namespace chart {
+
+std::array<std::string, 6> TimeIncrement{"", "6", "", "", "", ""};
+
+namespace {
+
+using platform::ControlKind;
+
+enum Control : int { kHeading = 100, kFirstField = 101, kCancel = 106, kOk = 107 };
+
+constexpr int kWidth = 330;
+constexpr int kHeight = 150;
+constexpr int kFieldLeft = 22;
+constexpr int kFieldStep = 58;
+constexpr int kFieldWidth = 48;
+
+int BuildIncrementDialog() {
+  int dialog = BeginCentredDialog("Set Time Increment", kWidth, kHeight, "Times");
+  platform::AddControl(dialog, {ControlKind::Static, kHeading, "  Hours - Minutes   Days - Months - Years",
+                                0, 14, 14, 302, 22});
+  for (int k = 1; k <= 5; ++k) {
+    platform::AddControl(dialog, {ControlKind::Edit, kFirstField + k - 1, TimeIncrement[k], 0,
+                                  kFieldLeft + (k - 1) * kFieldStep, 44, kFieldWidth, 26});
+  }
+  platform::AddControl(dialog, {ControlKind::Button, kCancel, "&Cancel", 0, 60, 96, 90, 32});
+  platform::AddControl(dialog, {ControlKind::DefaultButton, kOk, "&OK", 0, 180, 96, 90, 32});
+  return dialog;
+}
+
+void StoreIncrement(int dialog) {
+  for (int k = 1; k <= 5; ++k) TimeIncrement[k] = TrimBlanks(platform::ControlText(dialog, kFirstField + k - 1));
+}
+
+}  // namespace
+
+void ResetTimeIncrement() { TimeIncrement = {"", "6", "", "", "", ""}; }
+
+void SetIncrement() {
+  int dialog = BuildIncrementDialog();
+  platform::ShowDialog(dialog);
+  platform::SetFocusControl(dialog, kFirstField);
+  frame::RunDialog(dialog, [dialog](const platform::Event& event) {
+    if (event.id == kOk) StoreIncrement(dialog);
+    if (event.id == kCancel) frame::Abandon = true;
+    return event.id == kOk || event.id == kCancel;
+  });
+  frame::EndDialog(dialog);
+}
+
+std::optional<int> SetIncrementCommand(int) {
+  SetIncrement();
+  return std::nullopt;
+}
+
+}  // namespace chart

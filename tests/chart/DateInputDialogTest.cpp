@@ -1,0 +1,236 @@
+// DateInputDialogTest.cpp: ReadDateText and the "Date Input" dialog, the
+// text input dialog and "Set Time Increment", answered by the scripted user.
+//
+// The refused dates are those the calendar has no day for (1582 October
+// 5..14, left out by the reform; the year 0, which the count of years does
+// not have) and those outside the years -4700..5500 that the program takes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DialogSteps.h"
+#include "Harness.h"
+#include "chart/ChartRecord.h"
+#include "chart/DataEntryDialog.h"
+#include "chart/DateInputDialog.h"
+#include "chart/TextInputDialog.h"
+#include "chart/TimeIncrement.h"
+#include "engine/Calendar.h"
+#include "engine/ChartDate.h"
+#include "frame/Dialog.h"
+#include "frame/Dispatch.h"
+#include "platform/Dialogs.h"
+#include "platform/System.h"
+
+namespace {
+
+using namespace kestrel_test;
+
+// Control identifiers of the small dialogs, as a user finds them by their
+// order in the dialog.
+int EditField(int dialog, int nth = 1) {
+  int seen = 0;
+  for (const platform::ControlSpec& c : platform::DialogControls(dialog)) {
+    if (c.kind == platform::ControlKind::Edit && ++seen == nth) return c.id;
+  }
+  ADD_FAILURE() << "no edit field number " << nth;
+  return 0;
+}
+
+int Button(int dialog, const std::string& label) {
+  for (const platform::ControlSpec& c : platform::DialogControls(dialog)) {
+    bool button = c.kind == platform::ControlKind::Button || c.kind == platform::ControlKind::DefaultButton;
+    if (button && c.text == label) return c.id;
+  }
+  ADD_FAILURE() << "no button " << label;
+  return 0;
+}
+
+bool HasStatic(int dialog, const std::string& text) {
+  for (const platform::ControlSpec& c : platform::DialogControls(dialog)) {
+    if (c.kind == platform::ControlKind::Static && platform::ControlText(dialog, c.id) == text) return true;
+  }
+  return false;
+}
+
+class DateInputDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StartProgram(folder));
+    chart::ResetEntryDialogs();
+  }
+  void TearDown() override {
+    engine::DateFormat = engine::kDayFirst;
+    StopProgram();
+  }
+  ProgramFolder folder;
+  ScriptedUser user;
+};
+
+TEST_F(DateInputDialogTest, ReadDateTextAcceptsAndRefuses) {
+  struct Row {
+    const char* id;
+    const char* text;
+    int dateFormat;
+    bool valid;
+    int day, month, year;
+    const char* source;
+  };
+  const Row rows[] = {
+      {"D1", "10 10 1582", engine::kDayFirst, false, 0, 0, 0, "left out by the reform"},
+      {"D2", "05/10/1582", engine::kDayFirst, false, 0, 0, 0, "first day left out"},
+      {"D3", "14/10/1582", engine::kDayFirst, false, 0, 0, 0, "last day left out"},
+      {"D4", "15/10/1582", engine::kDayFirst, true, 15, 10, 1582, "first Gregorian day"},
+      {"D5", "04/10/1582", engine::kDayFirst, true, 4, 10, 1582, "last Julian day"},
+      {"D6", "10/11/1582", engine::kDayFirst, true, 10, 11, 1582, "a month later"},
+      {"D7", "01/01/0", engine::kDayFirst, false, 0, 0, 0, "no year 0"},
+      {"D8", "01/01/5501", engine::kDayFirst, false, 0, 0, 0, "beyond 5500"},
+      {"D9", "01/01/-4701", engine::kDayFirst, false, 0, 0, 0, "before -4700"},
+      {"D10", "15/10/-44 BC", engine::kDayFirst, true, 15, 10, -44, "the BC date text"},
+      {"D11", "30/02/1990", engine::kDayFirst, true, 30, 2, 1990, "day 31 or less in any month"},
+      {"D12", "12-25-1990 ", engine::kMonthFirst, true, 25, 12, 1990, "the month-first date text"},
+      {"D13", "25/12/1990", engine::kMonthFirst, false, 0, 0, 0, "month 25 in the month-first order"},
+      {"D14", "00/12/1990", engine::kDayFirst, false, 0, 0, 0, "day 0"},
+  };
+  for (const Row& row : rows) {
+    engine::DateFormat = row.dateFormat;
+    chart::Current.UtFields = {};
+    chart::Current.BirthFields = {};
+    chart::Current.BirthFields[chart::kHour] = 7;
+    chart::ChartLabels[chart::kCurrentPlace] = "KEPT";
+    int beeps = platform::BeepCount();
+    if (!row.valid) user.AnswerAlert("Retry", " Not a Valid Date!");
+    bool valid = chart::ReadDateText(row.text);
+    EXPECT_EQ(valid, row.valid) << row.id << " \"" << row.text << "\" (" << row.source << ")";
+    EXPECT_EQ(platform::BeepCount() - beeps, row.valid ? 0 : 1) << row.id;
+    const auto& ut = chart::Current.UtFields;
+    EXPECT_EQ(ut[chart::kDay], row.day) << row.id;
+    EXPECT_EQ(ut[chart::kMonth], row.month) << row.id;
+    EXPECT_EQ(ut[chart::kYear], row.year) << row.id;
+    EXPECT_EQ(chart::Current.BirthFields[chart::kYear], row.year) << row.id << ": BirthFields follow";
+    EXPECT_EQ(chart::Current.BirthFields[chart::kHour], 7) << row.id << ": the hour is not touched";
+    EXPECT_EQ(chart::ChartLabels[chart::kCurrentPlace], "KEPT") << row.id;
+  }
+  ASSERT_FALSE(user.Alerts().empty());
+  EXPECT_EQ(user.Alerts().back().icon, 3) << "the stop icon";
+}
+
+TEST_F(DateInputDialogTest, ReadDateTextSetsTheMonthLengthsOfTheYear) {
+  engine::SetMonthLengths(1990);
+  ASSERT_TRUE(chart::ReadDateText("01/03/2000"));
+  EXPECT_EQ(engine::MonthLengths[2], 29);
+  ASSERT_TRUE(chart::ReadDateText("01/03/1900"));
+  EXPECT_EQ(engine::MonthLengths[2], 28);
+}
+
+TEST_F(DateInputDialogTest, ARefusedDateKeepsTheDialogOpen) {
+  int dialog = 0;
+  bool hasFormat = false, hasTitle = false;
+  std::string typedBack;
+  int focus = 0;
+  user.OnDialog("Date Input", [&](int d) {
+    dialog = d;
+    hasTitle = HasStatic(d, "Enter New Date ");
+    hasFormat = HasStatic(d, "DD MM YYYY");
+    platform::SetControlText(d, EditField(d), "10/10/1582");
+    platform::PressControl(d, Button(d, "&OK"));
+  });
+  user.AnswerAlert("Retry", " Not a Valid Date!");
+  IdleSteps steps({[&] {
+    focus = platform::FocusControl(dialog);
+    EXPECT_EQ(focus, EditField(dialog)) << "the focus returns to the field";
+    platform::SetControlText(dialog, EditField(dialog), "15/10/1582");
+    platform::PressControl(dialog, EditField(dialog), platform::ControlNotice::EnterPressed);
+  }});
+  std::string dateText = "01/01/1990";
+  bool cancelled = chart::DateInputDialog(dateText);
+  EXPECT_TRUE(hasTitle);
+  EXPECT_TRUE(hasFormat);
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(dateText, "15/10/1582");
+  EXPECT_EQ(chart::Current.UtFields[chart::kDay], 15);
+  EXPECT_EQ(chart::Current.UtFields[chart::kYear], 1582);
+}
+
+TEST_F(DateInputDialogTest, CancelStoresNothing) {
+  chart::Current.UtFields[chart::kYear] = 1950;
+  std::string shown;
+  user.OnDialog("Date Input", [&](int d) {
+    shown = platform::ControlText(d, EditField(d));
+    platform::SetControlText(d, EditField(d), "01/01/2000");
+    platform::PressControl(d, Button(d, "&Cancel"));
+  });
+  std::string dateText = "24/06/1950";
+  EXPECT_TRUE(chart::DateInputDialog(dateText));
+  EXPECT_EQ(shown, "24/06/1950") << "opens with the caller's text";
+  EXPECT_EQ(dateText, "24/06/1950");
+  EXPECT_EQ(chart::Current.UtFields[chart::kYear], 1950);
+}
+
+TEST_F(DateInputDialogTest, TextInputKeepsItsAnswerForTheNextUse) {
+  struct Row {
+    const char* id;
+    const char* typed;
+    const char* button;
+    bool cancelled;
+    const char* shownAtOpening;
+    const char* answerAfter;
+  };
+  const Row rows[] = {
+      {"T1", "france", "&OK", false, "", "france"},
+      {"T2", "spain", "&Cancel", true, "france", "france"},
+      {"T3", "peru", "<Enter>", false, "france", "peru"},
+  };
+  for (const Row& row : rows) {
+    std::string shown;
+    bool hasPrompt = false;
+    user.OnDialog("Some Caption", [&](int d) {
+      shown = platform::ControlText(d, EditField(d));
+      hasPrompt = HasStatic(d, " Some prompt");
+      platform::SetControlText(d, EditField(d), row.typed);
+      if (std::string(row.button) == "<Enter>") {
+        platform::PressControl(d, EditField(d), platform::ControlNotice::EnterPressed);
+      } else {
+        platform::PressControl(d, Button(d, row.button));
+      }
+    });
+    bool cancelled = chart::TextInputDialog("Some Caption", " Some prompt", chart::TextAnswer);
+    EXPECT_EQ(cancelled, row.cancelled) << row.id;
+    EXPECT_EQ(shown, row.shownAtOpening) << row.id;
+    EXPECT_TRUE(hasPrompt) << row.id;
+    EXPECT_EQ(chart::TextAnswer, row.answerAfter) << row.id;
+  }
+}
+
+TEST_F(DateInputDialogTest, SetIncrementStoresTrimmedTextsOnOkOnly) {
+  struct Row {
+    const char* id;
+    std::array<const char*, 5> typed;
+    const char* button;
+    std::array<const char*, 6> expected;
+  };
+  const Row rows[] = {
+      {"I1", {" 1 ", "30", "", "2", " "}, "&OK", {"", "1", "30", "", "2", ""}},
+      {"I2", {"9", "9", "9", "9", "9"}, "&Cancel", {"", "1", "30", "", "2", ""}},
+      {"I3", {"x", "-1", "0.5", "", ""}, "&OK", {"", "x", "-1", "0.5", "", ""}},
+  };
+  chart::ResetTimeIncrement();
+  std::array<std::string, 5> shownFirst;
+  for (const Row& row : rows) {
+    user.OnDialog("Set Time Increment", [&](int d) {
+      if (std::string(row.id) == "I1") {
+        for (int k = 0; k < 5; ++k) shownFirst[static_cast<std::size_t>(k)] = platform::ControlText(d, EditField(d, k + 1));
+      }
+      for (int k = 0; k < 5; ++k) platform::SetControlText(d, EditField(d, k + 1), row.typed[static_cast<std::size_t>(k)]);
+      platform::PressControl(d, Button(d, row.button));
+    });
+    frame::DispatchCommand(191);
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_EQ(chart::TimeIncrement[static_cast<std::size_t>(k)], row.expected[static_cast<std::size_t>(k)])
+          << row.id << " entry " << k;
+    }
+  }
+  EXPECT_EQ(shownFirst, (std::array<std::string, 5>{"6", "", "", "", ""})) << "the start-up increment";
+}
+
+}  // namespace
