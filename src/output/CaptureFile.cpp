@@ -9,6 +9,7 @@
 #include "frame/WindowTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Export.h"
 #include "platform/Files.h"
 #include "platform/Menus.h"
 #include "platform/System.h"
@@ -48,7 +49,7 @@ bool MayReplace(const std::string& hostPath) {
 bool OpenCaptureFile() {
   if (CaptureOpen || !UserWantsCapture()) return false;
   std::optional<std::string> chosen =
-      platform::ChooseOpenFile(" Open Disk Capture File ", platform::ProgramDirectory + "\\ascii\\*.TXT");
+      platform::ChooseSavePath(" Open Disk Capture File ", platform::ProgramDirectory + "\\ascii\\*.TXT");
   if (!chosen || chosen->empty() || !MayReplace(*chosen)) return false;
   captureFile.open(*chosen, std::ios::binary | std::ios::trunc);
   if (!captureFile.is_open()) {

@@ -44,6 +44,7 @@ TEST_F(CaptureFileTest, OpeningRelabelsTheItemAndSetsTheIndicator) {
   OpenCapture();
   EXPECT_EQ(choosers, (std::vector<std::string>{" Open Disk Capture File  " + platform::ProgramDirectory +
                                                 "\\ascii\\*.TXT"}));
+  EXPECT_EQ(chooserKinds, (std::vector{platform::ChooserRequest::Kind::SaveFile})) << "a new name may be typed";
   EXPECT_EQ(platform::MenuItemText(107), "&CLOSE Disk Capture File");
   EXPECT_TRUE(frame::CaptureIndicator);
   EXPECT_TRUE(std::filesystem::exists(CapturePath()));
@@ -141,6 +142,7 @@ TEST_F(CaptureFileTest, ShowAsciiFileOpensTheChosenFileAndCapturesNothing) {
   chosen.push_back(path);
   frame::DispatchCommand(108);
   EXPECT_EQ(choosers.back(), "LOAD ASCII TEXT FILE " + platform::ProgramDirectory + "\\ascii\\*.TXT");
+  EXPECT_EQ(chooserKinds.back(), platform::ChooserRequest::Kind::OpenFile);
   int n = frame::NewestWindow;
   EXPECT_EQ(platform::WindowCaption(n), "Win." + std::to_string(n - 1) + "  ASCII LOAD.." + path);
   EXPECT_EQ(frame::WindowKind[n], 108);

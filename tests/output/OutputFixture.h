@@ -30,6 +30,7 @@ class OutputTest : public ::testing::Test {
     ASSERT_TRUE(kestrel_test::StartProgram(folder));
     platform::SetChooserHook([this](const platform::ChooserRequest& request) -> std::optional<std::string> {
       choosers.push_back(request.title + " " + request.pattern);
+      chooserKinds.push_back(request.kind);
       if (chosen.empty()) {
         ADD_FAILURE() << "unexpected chooser \"" << request.title << "\"";
         return std::nullopt;
@@ -60,6 +61,7 @@ class OutputTest : public ::testing::Test {
   kestrel_test::ScriptedUser user;
   std::deque<std::optional<std::string>> chosen;   // answers of the file chooser
   std::vector<std::string> choosers;               // title and pattern of each chooser shown
+  std::vector<platform::ChooserRequest::Kind> chooserKinds;
 };
 
 }  // namespace output_test
