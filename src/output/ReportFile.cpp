@@ -7,6 +7,7 @@
 #include "frame/Startup.h"
 #include "frame/WindowTable.h"
 #include "output/CaptureFile.h"
+#include "output/FileLines.h"
 #include "output/TextWindows.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -48,16 +49,7 @@ void CloseReportFile() {
 void CopyFileToCapture(const std::string& hostPath) {
   std::optional<std::string> bytes = platform::ReadFileBytes(hostPath);
   if (!bytes) return;
-  std::string_view text = *bytes;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    WriteCaptureLine(line);
-    start = end + 1;
-  }
+  for (std::string_view line : SplitFileLines(*bytes)) WriteCaptureLine(line);
 }
 
 int ShowReport(const std::string& title, int kind) {

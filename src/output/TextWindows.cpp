@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "display/Colours.h"
+#include "output/FileLines.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -50,12 +51,7 @@ bool IsContentWindow(int n) { return n >= 2 && n <= frame::kWindowLimit; }
 PreparedText PrepareTextLines(std::string_view bytes, TextOrigin origin) {
   std::string text = ProgramTextFromFile(bytes, origin);
   PreparedText prepared;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = std::min(text.find('\n', start), text.size());
-    std::string_view line(text.data() + start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (std::string_view line : SplitFileLines(text)) {
     if (line == "^") break;
     if (static_cast<int>(prepared.lines.size()) == kMaxStoredLines) {
       prepared.truncated = true;

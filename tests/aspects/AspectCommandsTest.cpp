@@ -30,24 +30,6 @@ class AspectCommandsTest : public output_test::OutputTest {
     frame::TextMode = false;
     OutputTest::TearDown();
   }
-  std::string CapturePath() const { return folder.File("ascii/capture.TXT").string(); }
-  void OpenCapture() {
-    user.AnswerAlert(" Yes  ");
-    chosen.push_back(CapturePath());
-    frame::DispatchCommand(107);
-    ASSERT_TRUE(output::CaptureOpen);
-  }
-  Lines CapturedLines() {
-    user.AnswerAlert(" Yes  ", " Close Disk File? ");
-    frame::DispatchCommand(107);
-    Lines lines;
-    std::string text = ReadFile(CapturePath());
-    for (std::size_t start = 0, end; start < text.size(); start = end + 2) {
-      end = text.find("\r\n", start);
-      lines.push_back(text.substr(start, end - start));
-    }
-    return lines;
-  }
   static bool HasInk(int n) {
     platform::Bitmap image = platform::WindowImage(n);
     for (std::uint32_t pixel : image.Pixels())

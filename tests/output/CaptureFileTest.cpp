@@ -20,18 +20,6 @@ namespace {
 
 class CaptureFileTest : public output_test::OutputTest {
  protected:
-  std::string CapturePath() const { return folder.File("ascii/capture.TXT").string(); }
-  void OpenCapture() {
-    user.AnswerAlert(" Yes  ", " Open Disk Capture File| for ASCII Output?");
-    chosen.push_back(CapturePath());
-    frame::DispatchCommand(107);
-    ASSERT_TRUE(output::CaptureOpen);
-  }
-  void CloseCapture() {
-    user.AnswerAlert(" Yes  ", " Close Disk File? ");
-    frame::DispatchCommand(107);
-    ASSERT_FALSE(output::CaptureOpen);
-  }
   void WriteReport(const std::vector<std::string>& lines) {
     ASSERT_TRUE(output::OpenReportFile());
     for (const std::string& line : lines) output::WriteReportLine(line);

@@ -14,8 +14,10 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Harness.h"
+#include "frame/Dispatch.h"
 #include "output/CaptureFile.h"
 #include "platform/Prompts.h"
 
@@ -55,6 +57,32 @@ class OutputTest : public ::testing::Test {
   static std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // Opens "\ascii\capture.TXT" as the Disk Capture File through menu
+  // command 107, and closes it again.
+  std::string CapturePath() const { return folder.File("ascii/capture.TXT").string(); }
+  void OpenCapture() {
+    user.AnswerAlert(" Yes  ", " Open Disk Capture File| for ASCII Output?");
+    chosen.push_back(CapturePath());
+    frame::DispatchCommand(107);
+    ASSERT_TRUE(output::CaptureOpen);
+  }
+  void CloseCapture() {
+    user.AnswerAlert(" Yes  ", " Close Disk File? ");
+    frame::DispatchCommand(107);
+    ASSERT_FALSE(output::CaptureOpen);
+  }
+  // Closes the capture file and returns its lines.
+  std::vector<std::string> CapturedLines() {
+    CloseCapture();
+    std::vector<std::string> lines;
+    std::string text = ReadFile(CapturePath());
+    for (std::size_t start = 0, end; start < text.size(); start = end + 2) {
+      end = text.find("\r\n", start);
+      lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
   }
 
   kestrel_test::ProgramFolder folder;

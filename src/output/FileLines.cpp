@@ -1,0 +1,20 @@
+// FileLines.cpp: splitting a text file's contents into lines.
+#include "output/FileLines.h"
+
+namespace output {
+
+std::vector<std::string_view> SplitFileLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace output
