@@ -25,6 +25,7 @@
 #include "engine/Houses.h"
 #include "frame/Dialog.h"
 #include "frame/SettingsDialogs.h"
+#include "frame/SetupDialogs.h"
 #include "frame/Toolbar.h"
 #include "frame/WindowTable.h"
 #include "output/CaptureFile.h"
@@ -128,12 +129,12 @@ constexpr std::array<Command, 53> kCommands{{
     {407, 408, "SearchCommand", nullptr, Last::Clear},
     {410, 410, "SearchCommand", nullptr, Last::Clear},
     {412, 412, "SearchCommand", nullptr, Last::Clear},
-    {502, 502, "PlanetarySetup", nullptr, Last::Clear},
+    {502, 502, "PlanetarySetup", PlanetarySetup, Last::Clear},
     {503, 503, "ResetAllToDefault", ResetAll, Last::Clear},
     {505, 506, "ColourScreen", display::ColourScreenCommand, Last::Clear},
     {508, 508, "EditColours", display::EditColoursCommand, Last::Clear},
     {510, 510, "LoadColourScheme", display::LoadColourSchemeCommand, Last::Clear},
-    {512, 512, "ChangeOrbSettings", nullptr, Last::Clear},
+    {512, 512, "ChangeOrbSettings", ChangeOrbs, Last::Clear},
     {514, 514, "DateFormatDialog", ChooseDateFormat, Last::Clear},
     {516, 516, "CopyToClipboard", output::CopyCurrentWindow, Last::Clear},
     {518, 518, "ToggleDisplayWheelOnly", ToggleDisplayWheelOnly, Last::Clear},
