@@ -28,10 +28,12 @@
 #include "frame/SetupDialogs.h"
 #include "frame/Toolbar.h"
 #include "frame/WindowTable.h"
+#include "output/TextWindows.h"
 #include "output/CaptureFile.h"
 #include "output/Clipboard.h"
 #include "output/ReportFile.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/Menus.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
@@ -81,6 +83,7 @@ std::optional<int> ToggleDisplayWheelOnly(int id);
 std::optional<int> ToggleEditor(int id);
 std::optional<int> ShowHelpTopic(int id);
 std::optional<int> ShowAboutBox(int id);
+std::optional<int> ShowTutorial(int id);
 std::optional<int> ToggleMultipleWindows(int id);
 std::optional<int> ToggleToolbar(int id);
 std::optional<int> ArrangeIconsCommand(int id);
@@ -147,7 +150,7 @@ constexpr std::array<Command, 53> kCommands{{
 
 // Commands of the table that did not fit above: 242, 244, 70x/71x, 991..995.
 constexpr std::array<Command, 7> kMoreCommands{{
-    {242, 242, "ShowTutorial", nullptr, Last::Clear},
+    {242, 242, "ShowTutorial", ShowTutorial, Last::Clear},
     {244, 244, "ShowAboutBox", ShowAboutBox, Last::Keep},
     {701, 713, "PointReport", nullptr, Last::Keep},
     {991, 991, "ToggleMultipleWindows", ToggleMultipleWindows, Last::Clear},
@@ -288,6 +291,18 @@ std::optional<int> ShowAboutBox(int) {
                      " Place data: GeoNames (geonames.org), CC BY 4.0.| Time zones: the IANA time-zone database.||"
                      " Contact: see the README beside the program.",
                      1, "&OK");
+  return std::nullopt;
+}
+
+// The Getting Started text in a text window of its own kind.
+std::optional<int> ShowTutorial(int id) {
+  std::string path = platform::ProgramPath("\\ascii\\help\\tutor.txt");
+  if (!platform::FileExists(path)) {
+    platform::AlertBox(3, "This File is Missing!", 1, "&OK");
+    return std::nullopt;
+  }
+  int n = OpenWindow(" HELP FILE - Getting Started", id);
+  if (n != 0) output::ShowTextFile(path, n, output::TextOrigin::Outside);
   return std::nullopt;
 }
 

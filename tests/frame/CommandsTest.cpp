@@ -323,3 +323,31 @@ TEST(StartupUserChart, ComesUpWithTheUserChartShownOrWithNone) {
 }
 
 }  // namespace
+
+namespace {
+
+class TutorialTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(StartProgram(folder)); }
+  void TearDown() override { StopProgram(); }
+  ProgramFolder folder;
+  ScriptedUser user;
+};
+
+TEST_F(TutorialTest, GettingStartedOpensItsTextWindow) {
+  frame::DispatchCommand(242);
+  ASSERT_EQ(frame::InUse[2], 1);
+  EXPECT_EQ(platform::WindowCaption(2), "Win.1  HELP FILE - Getting Started");
+  EXPECT_EQ(frame::WindowKind[2], 242);
+  ASSERT_FALSE(frame::TextLines[2].empty());
+  EXPECT_NE(frame::TextLines[2][0].find("GETTING STARTED WITH KESTREL"), std::string::npos);
+}
+
+TEST_F(TutorialTest, AMissingTutorialSaysSo) {
+  std::filesystem::remove(folder.File("ascii/help/tutor.txt"));
+  user.AnswerAlert("&OK", "This File is Missing!");
+  frame::DispatchCommand(242);
+  EXPECT_EQ(frame::InUse[2], 0);
+}
+
+}  // namespace
