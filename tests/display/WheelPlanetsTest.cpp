@@ -1,0 +1,216 @@
+// WheelPlanetsTest.cpp: the points on the wheel: slots and rings, the size
+// classes, the angle labels and dots, the Vertex and East Point letters,
+// the eclipse colours.
+//
+// Expected values follow the ring rules: dot ring r_d = trunc(0.685 S),
+// first glyph ring R0 = r_d - trunc((10 + c / 2) S480), half cell
+// hc = c / 2 S480, S480 = 2 S / 480; worked out by hand per row.
+#include <cmath>
+
+#include "DisplayTestSupport.h"
+#include "display/WheelPlanets.h"
+
+namespace {
+
+using namespace display_test;
+using display::Wheel;
+
+// ---- The slot rule ----------------------------------------------------------
+
+TEST(GlyphSlotsTest, PointsTakeTheFirstFreeRowOfTheirSlot) {
+  struct Place { int slot, row; };
+  struct Row { const char* id; std::vector<double> longitudes; std::vector<Place> expected; } rows[] = {
+      {"three in one slot", {100, 101, 102}, {{20, 0}, {20, 1}, {20, 2}}},
+      {"ten degrees apart share row 0", {100, 110}, {{20, 0}, {22, 0}}},
+      {"five degrees apart do not", {100, 105}, {{20, 0}, {21, 1}}},
+      {"358 and 1 do not wrap", {358, 1}, {{72, 0}, {1, 0}}},
+      {"slot 0 counts as 1", {0.5, 7}, {{1, 0}, {1, 1}}},
+      {"a half rounds away from zero", {102.5, 97.5}, {{21, 0}, {20, 1}}},
+  };
+  for (const Row& r : rows) {
+    for (auto& row : display::GlyphSlots) row.fill(false);
+    for (std::size_t k = 0; k < r.longitudes.size(); ++k) {
+      display::GlyphPlace place = display::GlyphRowFor(r.longitudes[k]);
+      EXPECT_EQ(place.slot, r.expected[k].slot) << r.id << ": point at " << r.longitudes[k];
+      EXPECT_EQ(place.row, r.expected[k].row) << r.id << ": point at " << r.longitudes[k];
+    }
+  }
+}
+
+TEST(GlyphSlotsTest, ThirteenthPointOfASlotGoesToRowTwelve) {
+  for (auto& row : display::GlyphSlots) row.fill(false);
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(display::GlyphRowFor(200).row, k);
+  EXPECT_EQ(display::GlyphRowFor(200).row, 12);
+  EXPECT_EQ(display::GlyphRowFor(200).row, 12) << "row 12 is never claimed";
+}
+
+// ---- Drawing the points -----------------------------------------------------------
+
+class WheelPlanetsTest : public DisplayTest {
+ protected:
+  // Canvas 2000 x 2 n: S = n; the centre shifted as DrawWheel leaves it.
+  platform::RecordingCanvas Draw(int n, int width = 2000) {
+    platform::RecordingCanvas canvas(width, 2 * n);
+    display::ComputeGeometry(canvas.Width(), canvas.Height(), false, false);
+    display::ShiftWheelCentre(false, false);
+    display::DrawPlanets(canvas);
+    return canvas;
+  }
+  static std::vector<Primitive> Dots(const platform::RecordingCanvas& canvas) {
+    std::vector<Primitive> dots;
+    for (const Primitive& p : OfKind(canvas, Primitive::Kind::Line))
+      if (p.x2 == p.x1 + 1 && p.y2 == p.y1 + 1) dots.push_back(p);
+    return dots;
+  }
+};
+
+// A point at 0.7 degrees is drawn and slotted as if at 0.5 degrees.
+TEST_F(WheelPlanetsTest, APointAtPointSevenIsDrawnAtPointFive) {
+  OnlyPoints({chart::kSun});
+  chart::Current.Longitude[chart::kSun] = 0.7;
+  platform::RecordingCanvas canvas = Draw(300);
+  double S480 = 2 * 300 / 480.0, hc = 6.5 * S480;
+  int rd = static_cast<int>(0.685 * 300);
+  double R0 = rd - static_cast<int>((10 + 6.5) * S480);
+  display::PixelPoint dot = display::PolarToScreen(0.5, rd);
+  display::PixelPoint glyph = display::PolarToScreen(0.5, R0);
+  ASSERT_EQ(Dots(canvas).size(), 1u);
+  EXPECT_EQ(Dots(canvas)[0].x1, dot.x);
+  EXPECT_EQ(Dots(canvas)[0].y1, dot.y);
+  Primitive g = OfKind(canvas, Primitive::Kind::MonoBitmap).at(0);
+  EXPECT_EQ(g.x1, display::ToPixel(glyph.x - hc));
+  EXPECT_EQ(g.y1, display::ToPixel(glyph.y - hc));
+  EXPECT_EQ(display::GlyphSlots[0][1], true);
+}
+
+// The second point of a slot moves one row step (c S480 1.2) inward.
+TEST_F(WheelPlanetsTest, ALaterPointOfTheSameSlotMovesInward) {
+  OnlyPoints({chart::kSun, chart::kMoon});
+  chart::Current.Longitude[chart::kSun] = 100;
+  chart::Current.Longitude[chart::kMoon] = 101;
+  platform::RecordingCanvas canvas = Draw(300);
+  double S480 = 1.25, hc = 6.5 * S480, step = 13 * S480 * 1.2;
+  double R0 = 205 - 20;   // r_d - trunc(16.5 S480)
+  std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::MonoBitmap);
+  ASSERT_EQ(glyphs.size(), 2u);
+  display::PixelPoint moon = display::PolarToScreen(101, R0 - step);
+  EXPECT_EQ(glyphs[1].x1, display::ToPixel(moon.x - hc));
+  EXPECT_EQ(glyphs[1].y1, display::ToPixel(moon.y - hc));
+}
+
+// Glyph side (unscaled bitmap or stretched square) and dot pen by size class.
+TEST_F(WheelPlanetsTest, SizeClassesChangeAtTheirBoundaries) {
+  struct Row { int n; int side; int pen; const char* why; } rows[] = {
+      {99, 7, 1, "P6"},      {100, 9, 1, "P8"},     {154, 9, 1, "P8"},     {155, 11, 2, "P10"},
+      {179, 11, 2, "P10"},   {180, 13, 2, "P12"},   {250, 13, 2, "P12"},
+      {251, static_cast<int>(251 / 204.0 * 12 * 1.3), 2, "P12 stretched x 1.3"},
+      {260, static_cast<int>(260 / 204.0 * 12 * 1.3), 2, "P12 stretched x 1.3"},
+      {261, 19, 2, "P20"},   {360, 19, 2, "P20"},
+      {361, static_cast<int>(361 / 204.0 * 12 * 1.1), 2, "P20 stretched x 1.1"},
+  };
+  OnlyPoints({chart::kSun});
+  for (const Row& r : rows) {
+    platform::RecordingCanvas canvas = Draw(r.n);
+    Primitive g = OfKind(canvas, Primitive::Kind::MonoBitmap).at(0);
+    EXPECT_EQ(g.x2 - g.x1, r.side) << "S " << r.n << " (" << r.why << ")";
+    EXPECT_EQ(g.y2 - g.y1, r.side) << "S " << r.n << " (" << r.why << ")";
+    ASSERT_EQ(Dots(canvas).size(), 1u) << "S " << r.n;
+    EXPECT_EQ(Dots(canvas)[0].pen.width, r.pen) << "S " << r.n;
+  }
+}
+
+TEST_F(WheelPlanetsTest, StretchedNodeAndFortunaAreSmaller) {
+  OnlyPoints({chart::kNorthNode, chart::kFortuna});
+  platform::RecordingCanvas canvas = Draw(361);
+  double side = 361 / 204.0 * 12 * 1.1;
+  std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::MonoBitmap);
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_EQ(glyphs[0].x2 - glyphs[0].x1, static_cast<int>(side * 0.85));
+  EXPECT_EQ(glyphs[1].x2 - glyphs[1].x1, static_cast<int>(side * 0.75));
+}
+
+// "As" and "Mc" are always written; a dot is added where the angle is not a
+// cusp of the house system: the Ascendant for Morinus and Meridian, the Mid
+// Heaven for Equal House and Morinus.
+TEST_F(WheelPlanetsTest, AngleDotsDependOnTheHouseSystem) {
+  struct Row { int system; bool ascDot, mcDot; } rows[] = {
+      {engine::kEqualHouse, false, true}, {engine::kPlacidus, false, false}, {engine::kMorinus, true, true},
+      {engine::kMeridian, true, false},   {engine::kRegiomontanus, false, false}};
+  OnlyPoints({chart::kAscendant, chart::kMidHeaven});
+  PlaceEqualCusps(40);
+  for (const Row& r : rows) {
+    engine::HouseSystem = r.system;
+    platform::RecordingCanvas canvas = Draw(300);
+    EXPECT_NE(TextPrimitive(canvas, "As"), nullptr) << "system " << r.system;
+    EXPECT_NE(TextPrimitive(canvas, "Mc"), nullptr) << "system " << r.system;
+    int rd = static_cast<int>(0.685 * 300);
+    display::PixelPoint asc = display::PolarToScreen(40, rd), mc = display::PolarToScreen(310, rd);
+    bool ascDot = false, mcDot = false;
+    for (const Primitive& d : Dots(canvas)) {
+      EXPECT_EQ(d.pen.colour, display::ItemColour(display::kAscMc));
+      ascDot = ascDot || (d.x1 == asc.x && d.y1 == asc.y);
+      mcDot = mcDot || (d.x1 == mc.x && d.y1 == mc.y);
+    }
+    EXPECT_EQ(ascDot, r.ascDot) << "system " << r.system;
+    EXPECT_EQ(mcDot, r.mcDot) << "system " << r.system;
+    EXPECT_TRUE(OfKind(canvas, Primitive::Kind::MonoBitmap).empty()) << "angles have no glyph";
+  }
+}
+
+TEST_F(WheelPlanetsTest, VertexAndEastPointAreLettersJustOutsideTheWheel) {
+  OnlyPoints({chart::kVertex, chart::kEastPoint});
+  platform::RecordingCanvas canvas = Draw(300, 800);
+  for (const char* letter : {"V", "E"}) {
+    const Primitive* t = TextPrimitive(canvas, letter);
+    ASSERT_NE(t, nullptr) << letter;
+    EXPECT_EQ(t->textColour, display::ItemColour(display::kWheelSpokes)) << letter;
+    EXPECT_EQ(t->font.width, static_cast<int>(800 / 75.0 / 1.5)) << letter;
+  }
+  EXPECT_EQ(Dots(canvas).size(), 2u);
+  EXPECT_TRUE(OfKind(canvas, Primitive::Kind::MonoBitmap).empty());
+}
+
+// The eclipse check needs a Sun-Moon conjunction or opposition and the Sun
+// within the widened orb of the node; then the Sun and Moon are red.
+TEST_F(WheelPlanetsTest, EclipseColoursTheLightsRed) {
+  struct Row { int sunMoon, sunNode; bool eclipse; } rows[] = {
+      {1, 1, true}, {2, 2, true}, {1, 2, true}, {1, 0, false}, {3, 1, false}, {0, 1, false}, {2, 4, false}};
+  OnlyPoints({chart::kSun, chart::kMoon, chart::kMercury});
+  for (const Row& r : rows) {
+    display::AspectReadings readings;
+    readings.sunMoon = r.sunMoon;
+    readings.sunNode = r.sunNode;
+    display::SetAspectReadings(readings);
+    platform::RecordingCanvas canvas = Draw(300, 1000);
+    EXPECT_EQ(display::EclipseFlag, r.eclipse) << "Sun-Moon " << r.sunMoon << ", Sun-Node " << r.sunNode;
+    platform::Colour lights = r.eclipse ? display::kRed : display::ItemColour(display::kPlanets);
+    std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::MonoBitmap);
+    ASSERT_EQ(glyphs.size(), 3u);
+    EXPECT_EQ(glyphs[0].fill, lights) << "Sun, row " << r.sunMoon << "/" << r.sunNode;
+    EXPECT_EQ(glyphs[1].fill, lights) << "Moon";
+    EXPECT_EQ(glyphs[2].fill, display::ItemColour(display::kPlanets)) << "Mercury";
+    EXPECT_EQ(Dots(canvas)[0].pen.colour, lights) << "the Sun's dot";
+    EXPECT_EQ(aspects::CurrentOrbs[1], 8) << "the orbs are put back";
+    EXPECT_EQ(aspects::CurrentOrbs[2], 8);
+  }
+}
+
+TEST_F(WheelPlanetsTest, MonochromeDisplayDrawsEveryPointInThePlanetColour) {
+  platform::SetColourCountOverride(2);
+  OnlyPoints({chart::kSun, chart::kMidHeaven});
+  engine::HouseSystem = engine::kEqualHouse;
+  PlaceEqualCusps(40);
+  platform::RecordingCanvas canvas = Draw(300);
+  for (const Primitive& d : Dots(canvas)) EXPECT_EQ(d.pen.colour, display::ItemColour(display::kPlanets));
+  EXPECT_EQ(Dots(canvas).size(), 2u);
+}
+
+TEST_F(WheelPlanetsTest, InactivePointsAreNotDrawn) {
+  OnlyPoints({});
+  platform::RecordingCanvas canvas = Draw(300);
+  EXPECT_TRUE(OfKind(canvas, Primitive::Kind::MonoBitmap).empty());
+  EXPECT_TRUE(Dots(canvas).empty());
+  EXPECT_TRUE(Texts(canvas).empty());
+}
+
+}  // namespace
