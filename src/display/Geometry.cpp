@@ -49,7 +49,12 @@ void ShiftWheelCentre(bool wheelOnly, bool glyphKeyLayout) {
   Wheel.CY += 0.03 * Wheel.S;
 }
 
-int ToPixel(double value) { return static_cast<int>(std::trunc(value)); }
+// A hair is added away from zero so that a value meant to be whole, such as
+// the 400 of 300 + 100 sin 90 degrees, is not cut to 399 by rounding noise.
+int ToPixel(double value) {
+  constexpr double kHair = 1e-9;
+  return static_cast<int>(std::trunc(value + (value >= 0 ? kHair : -kHair)));
+}
 
 PixelPoint PolarToScreen(double lambda, double R) {
   double a = engine::NormalizeDegrees(lambda + 270 - chart::Current.Cusp[1]);

@@ -57,7 +57,8 @@ struct PixelPoint {
 // 0..360 first.
 PixelPoint PolarToScreen(double lambda, double R);
 
-// Truncation toward zero, the one conversion of a coordinate to pixels.
+// Truncation toward zero, the one conversion of a coordinate to pixels
+// (values within 1e-9 of a whole number count as that number).
 int ToPixel(double value);
 
 // A thin pen: 1 pixel, 2 when printing at full resolution on a page at
