@@ -19,6 +19,7 @@
 #include "frame/ProgramData.h"
 #include "frame/Toolbar.h"
 #include "frame/WindowTable.h"
+#include "output/CaptureFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Menus.h"
 #include "platform/System.h"
@@ -34,13 +35,23 @@ const std::string kAriesItem = "0 Deg. Aries";
 std::string CurrentName() { return chart::ChartLabels[chart::kCurrentName]; }
 
 // Opens a window of the kind and draws it by its kind, as a chart command
-// does; the paint the new window causes is skipped.
-void OpenAndDraw(const std::string& title, int kind) {
+// does; the paint the new window causes is skipped. Returns the window, 0
+// when none was opened.
+int OpenAndDraw(const std::string& title, int kind) {
   int n = frame::OpenWindow(title, kind);
-  if (n == 0) return;
+  if (n == 0) return 0;
   frame::RedrawWindow(n, kind);
   frame::UpdateChartPanel();
   if (frame::MultipleWindows) frame::PaintSkipCount = 1;
+  return n;
+}
+
+// The listing also goes to the Disk Capture File, once per command (a
+// repaint of the window draws it again without capturing it again).
+void CaptureListing() {
+  if (!output::CaptureOpen) return;
+  for (int k = 1; k <= kLastListingLine; ++k) output::WriteCaptureLine(ListingLines[k]);
+  output::WriteCaptureLine(" ");
 }
 
 bool ChartWindowActive() {
@@ -98,7 +109,7 @@ void DrawPlanetaryDataWindow(int window) {
 }
 
 std::optional<int> PlanetaryDataCommand(int id) {
-  OpenAndDraw("Planetary Data " + CurrentName(), id);
+  if (OpenAndDraw("Planetary Data " + CurrentName(), id) != 0) CaptureListing();
   return std::nullopt;
 }
 

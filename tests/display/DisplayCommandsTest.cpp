@@ -18,6 +18,7 @@
 #include "frame/Dispatch.h"
 #include "frame/Toolbar.h"
 #include "frame/WindowTable.h"
+#include "output/CaptureFile.h"
 #include "platform/Files.h"
 #include "platform/Prompts.h"
 #include "platform/System.h"
@@ -194,6 +195,24 @@ TEST_F(DisplayCommandsTest, PlanetaryDataOpensItsWindow) {
             "Win." + std::to_string(n - 1) + " Planetary Data " + chart::ChartLabels[chart::kCurrentName]);
   EXPECT_EQ(frame::LastDisplayCommand, 115);
   ASSERT_TRUE(frame::Snapshot[n].has_value());
+}
+
+// The listing goes to an open Disk Capture File once, with a blank line
+// after it; repainting the window does not capture it again.
+TEST_F(DisplayCommandsTest, PlanetaryDataIsCapturedOncePerCommand) {
+  fs::path capture = folder.File("ascii/CAPTURE.TXT");
+  user.AnswerAlert(" Yes  ", "Open Disk Capture File");
+  AnswerChoosers({capture.string()});
+  ASSERT_TRUE(output::OpenCaptureFile());
+  frame::DispatchCommand(115);
+  frame::RedrawWindow(frame::NewestWindow, 115);
+  output::ReleaseCaptureFile();
+  std::string text = platform::ReadFileBytes(capture.string()).value_or("");
+  std::size_t lines = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
+  EXPECT_EQ(lines, 25u) << text;
+  EXPECT_NE(text.find(" Planet   Position  Sign"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 7), "==\r\n \r\n") << "the closing rule, then one blank";
 }
 
 // The chosen point becomes cusp 1; "0 Deg. Aries" puts 0 Aries there.
