@@ -296,8 +296,11 @@ void PrintJson(std::ostream& out) {
 
 // ---- The verb -------------------------------------------------------------------
 
-int RunChartCommand(const std::vector<std::string>& args) {
-  ChartOptions options;
+namespace {
+
+// Parses the options and casts the chart they name into the Current chart;
+// 0, or the exit status after the message on standard error.
+int CastFromOptions(const std::vector<std::string>& args, ChartOptions& options) {
   if (!ParseOptions(args, options)) return kUsageError;
   chart::ResetChartRecords();
   engine::ResetEngineState();
@@ -305,20 +308,29 @@ int RunChartCommand(const std::vector<std::string>& args) {
   if (!LoadData()) return kDataError;
   if (options.houses >= 0) engine::HouseSystem = options.houses;
   engine::DateFormat = options.dateFormat;
-
-  if (options.Stored()) {
-    if (const int status = CastStoredChart(options); status != 0) return status;
-  } else {
-    const chart::BirthEntry entry =
-        chart::ReadBirthEntry(options.texts, options.dateFormat, chart::Current.BirthFields);
-    if (!entry.accepted) {
-      std::cerr << entry.message << "\n"
-                << "orrery chart: the " << chart::EntryFieldLabel(entry.failedField)
-                << " text was refused\n";
-      return kUsageError;
-    }
-    chart::CommitBirthEntry(entry);
+  if (options.Stored()) return CastStoredChart(options);
+  const chart::BirthEntry entry =
+      chart::ReadBirthEntry(options.texts, options.dateFormat, chart::Current.BirthFields);
+  if (!entry.accepted) {
+    std::cerr << entry.message << "\n"
+              << "orrery chart: the " << chart::EntryFieldLabel(entry.failedField)
+              << " text was refused\n";
+    return kUsageError;
   }
+  chart::CommitBirthEntry(entry);
+  return 0;
+}
+
+}  // namespace
+
+int CastChartFromOptions(const std::vector<std::string>& args) {
+  ChartOptions options;
+  return CastFromOptions(args, options);
+}
+
+int RunChartCommand(const std::vector<std::string>& args) {
+  ChartOptions options;
+  if (const int status = CastFromOptions(args, options); status != 0) return status;
   if (options.json) {
     PrintJson(std::cout);
   } else {

@@ -19,4 +19,9 @@ namespace app {
 
 int RunChartCommand(const std::vector<std::string>& args);
 
+// The same options (less --json) cast into the Current chart without the
+// listing; the slots are reset first. Returns 0, or the exit status after
+// the message on standard error. For the verbs that work on a chart.
+int CastChartFromOptions(const std::vector<std::string>& args);
+
 }  // namespace app

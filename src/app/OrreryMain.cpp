@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AspectsCommand.h"
 #include "app/ChartCommand.h"
 #include "app/RenderCommand.h"
 #include "frame/Startup.h"
@@ -24,6 +25,7 @@ struct Verb {
 const std::vector<Verb> kVerbs = {
     {"chart", app::RunChartCommand},
     {"render", app::RunRenderCommand},
+    {"aspects", app::RunAspectsCommand},
 };
 
 int RunDesktop(int argc, char** argv) {
