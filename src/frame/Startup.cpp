@@ -8,9 +8,12 @@
 #include <filesystem>
 
 #include "aspects/AspectCommands.h"
+#include "aspects/AspectLines.h"
+#include "aspects/AspectListing.h"
 #include "aspects/AspectSet.h"
 #include "aspects/OrbSettings.h"
 #include "chart/ChartRecord.h"
+#include "chart/DataEntryDialog.h"
 #include "chartfiles/UserChart.h"
 #include "display/AspectLink.h"
 #include "display/ChartWindow.h"
@@ -281,6 +284,12 @@ void ResetProgramState() {
   chart::ResetChartRecords();
   engine::ResetEngineState();
   aspects::ResetAspectSet();
+  aspects::ResetAspectListing();
+  aspects::ResetAspectLines();
+  display::ResetColours();
+  output::ResetTextWindows();
+  output::ResetCaptureFile();
+  chart::ResetEntryDialogs();
   ResetProgramData();
   Abandon = false;
   DialogFontName = "SYSTEM";
