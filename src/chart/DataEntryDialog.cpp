@@ -106,8 +106,9 @@ void AddButtons(int dialog) {
   platform::AddControl(dialog, {ControlKind::Button, kEntryClear, "&Clear", 0, 41, 326, 100, 28});
   platform::AddControl(dialog, {ControlKind::Button, kEntryAbort, "&Abort", 0, 171, 326, 100, 28});
   platform::AddControl(dialog, {ControlKind::DefaultButton, kEntryOk, "&OK", 0, 301, 326, 100, 28});
-  platform::AddControl(dialog, {ControlKind::Edit, kEntryPromptLine, "", platform::kStyleReadOnly, 20, 390,
-                                402, 26});
+  // A static text: a prompt longer than one line wraps instead of scrolling
+  // out of sight.
+  platform::AddControl(dialog, {ControlKind::Static, kEntryPromptLine, "", 0, 20, 386, 402, 36});
 }
 
 int BuildEntryDialog() {
