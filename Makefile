@@ -15,8 +15,17 @@ configure: setup
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Without a display the program cannot open its windows; it then draws the
+# User chart into a picture and lists its Planetary Data instead.
 run: build
-	cd $(BUILD)/programdir && ./orrery
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  cd $(BUILD)/programdir && ./orrery; \
+	else \
+	  echo "No display found: drawing the User chart into $(BUILD)/user-chart.png instead."; \
+	  cd $(BUILD)/programdir && \
+	  QT_QPA_PLATFORM=offscreen ./orrery render --user --size 1024x768 --out ../user-chart.png && \
+	  ./orrery chart --user --listing; \
+	fi
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

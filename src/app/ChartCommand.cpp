@@ -16,6 +16,8 @@
 #include "chart/ChartRecord.h"
 #include "chartfiles/CategoryFiles.h"
 #include "chartfiles/UserChart.h"
+#include "display/ChartHeader.h"
+#include "display/PlanetaryData.h"
 #include "engine/CastChart.h"
 #include "engine/ChartDate.h"
 #include "engine/EngineState.h"
@@ -33,9 +35,9 @@ constexpr int kDataError = 1;
 constexpr char kUsage[] =
     "usage: orrery chart --date TEXT --time TEXT --lat TEXT --lon TEXT [--dst TEXT]\n"
     "                    --zone TEXT [--name TEXT] [--place TEXT] [--houses 0..8]\n"
-    "                    [--date-format dmy|mdy] [--json] [--program-dir DIR]\n"
+    "                    [--date-format dmy|mdy] [--json | --listing] [--program-dir DIR]\n"
     "       orrery chart (--user | --file CATEGORY --entry N) [--houses 0..8]\n"
-    "                    [--date-format dmy|mdy] [--json] [--program-dir DIR]\n";
+    "                    [--date-format dmy|mdy] [--json | --listing] [--program-dir DIR]\n";
 
 // ---- Options ----------------------------------------------------------------
 
@@ -44,6 +46,7 @@ struct ChartOptions {
   int houses = -1;  // -1: the saved default
   int dateFormat = engine::kDayFirst;
   bool json = false;
+  bool listing = false;             // the Planetary Data lines instead
   std::string programDir;
   bool user = false;                // the User chart file
   std::string file, entry;          // chart `entry` of category `file`
@@ -76,6 +79,10 @@ bool ParseOptions(const std::vector<std::string>& args, ChartOptions& o) {
     const std::string& arg = args[i];
     if (arg == "--json") {
       o.json = true;
+      continue;
+    }
+    if (arg == "--listing") {
+      o.listing = true;
       continue;
     }
     if (arg == "--user") {
@@ -292,6 +299,18 @@ void PrintJson(std::ostream& out) {
       << "}\n";
 }
 
+// Lines 1..22 of the Planetary Data listing, built by the display's own
+// code with the zone text the chart header forms, trailing blanks removed.
+void PrintPlanetaryData(std::ostream& out) {
+  display::ZoneText = display::FormZoneText();
+  display::BuildPlanetaryData();
+  for (int line = 1; line <= 22; ++line) {
+    std::string text = display::ListingLines[line];
+    text.erase(text.find_last_not_of(' ') + 1);
+    out << text << "\n";
+  }
+}
+
 }  // namespace
 
 // ---- The verb -------------------------------------------------------------------
@@ -333,6 +352,8 @@ int RunChartCommand(const std::vector<std::string>& args) {
   if (const int status = CastFromOptions(args, options); status != 0) return status;
   if (options.json) {
     PrintJson(std::cout);
+  } else if (options.listing) {
+    PrintPlanetaryData(std::cout);
   } else {
     PrintListing(std::cout);
   }

@@ -2,12 +2,14 @@
 //
 // orrery chart --date TEXT --time TEXT --lat TEXT --lon TEXT [--dst TEXT]
 //              --zone TEXT [--name TEXT] [--place TEXT] [--houses 0..8]
-//              [--date-format dmy|mdy] [--json] [--program-dir DIR]
+//              [--date-format dmy|mdy] [--json | --listing] [--program-dir DIR]
+// orrery chart (--user | --file CATEGORY --entry N) [the same options]
 //
 // Reads the texts exactly as the Data Entry dialog's OK reads them
 // (chart/BirthDataReader.h), casts the chart with every PlanetMask entry 1
 // and prints a table of the points and cusps, or with --json one object of
-// the chart's tables. Exit status 0; 2 for a usage error or a text the
+// the chart's tables, or with --listing lines 1..22 of the Planetary Data
+// listing. Exit status 0; 2 for a usage error or a text the
 // dialog refuses (its message on standard error); 1 when the program's data
 // files cannot be read.
 #pragma once

@@ -101,3 +101,32 @@ TEST(ChartCommand, UsageErrors) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+// The Planetary Data lines 1..22, trailing blanks removed.
+TEST(ChartCommand, ListingPrintsThePlanetaryDataLines) {
+  std::vector<std::string> args = {"--date", "15 10 1990", "--time", "14 30", "--lat", "51 32N",
+                                   "--lon", "000 05W", "--dst", "1", "--zone", "0W", "--name", "Ann",
+                                   "--listing", "--program-dir", KESTREL_STAGE_DIR};
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int status = RunChartCommand(args);
+  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(status, 0) << err;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; at < out.size(); at = end + 1) {
+    end = out.find('\n', at);
+    lines.push_back(out.substr(at, end - at));
+  }
+  ASSERT_EQ(lines.size(), 22u) << out;
+  EXPECT_NE(lines[1].find("NAME: Ann"), std::string::npos) << lines[1];
+  EXPECT_EQ(lines[7].rfind("Sun ", 0), 0u) << lines[7];
+  EXPECT_NE(lines[7].find("Libra"), std::string::npos) << "the Sun of 15 October 1990: " << lines[7];
+  for (const std::string& line : lines) EXPECT_TRUE(line.empty() || line.back() != ' ') << "[" << line << "]";
+}
+
+}  // namespace
+}  // namespace app

@@ -9,8 +9,9 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTextBrowser>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -133,11 +134,15 @@ std::optional<std::string> ChooseOpenFile(const std::string& title, const std::s
 
 std::optional<Colour> ChooseColour(Colour initial) {
   if (const auto& hook = detail::ChooserHook()) {
-    std::ostringstream start;
-    start << initial.Rgb();
-    auto answer = hook({ChooserRequest::Kind::Colour, "Colour", start.str()});
+    char start[8];
+    std::snprintf(start, sizeof start, "#%06x", static_cast<unsigned>(initial.Rgb()));
+    auto answer = hook({ChooserRequest::Kind::Colour, "Colour", start});
     if (!answer) return std::nullopt;
-    return Colour::FromRgb(static_cast<std::uint32_t>(std::stoul(*answer, nullptr, 0)));
+    // "#rrggbb"; a C-style number ("0xrrggbb") is taken too.
+    const std::string& text = *answer;
+    bool hash = !text.empty() && text[0] == '#';
+    unsigned long rgb = std::strtoul(text.c_str() + (hash ? 1 : 0), nullptr, hash ? 16 : 0);
+    return Colour::FromRgb(static_cast<std::uint32_t>(rgb & 0xffffffu));
   }
   InitHost();
   QColor chosen = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), qt::DialogParent());
