@@ -100,6 +100,7 @@ void CreateMainWindow() {
   platform::Size screen = platform::ScreenSize();
   platform::CreateMainWindow(std::string("Kestrel Astrology For Windows ") + kVersion, 2, 2,
                              screen.width - 2, screen.height - 2);
+  platform::SetProgramIcon(ProgramIconArt());
   platform::ShowMainWindowMaximized();
 }
 

@@ -187,6 +187,26 @@ platform::Bitmap ToolbarArt(bool monochrome) {
   return platform::CanvasImage(*canvas);
 }
 
+platform::Bitmap ProgramIconArt() {
+  constexpr int kSize = 64;
+  constexpr platform::Colour kNight{20, 28, 56};
+  constexpr platform::Colour kGold{214, 168, 72};
+  auto canvas = platform::CreateImageCanvas(kSize, kSize, kNight);
+  canvas->SetBrush(kNight);
+  canvas->SetPen({kGold, platform::PenStyle::Solid, 5});
+  canvas->Ellipse(4, 4, kSize - 4, kSize - 4);
+  canvas->SetPen({kGold, platform::PenStyle::Solid, 2});
+  canvas->Ellipse(20, 20, kSize - 20, kSize - 20);
+  for (int i = 0; i < 6; ++i) {
+    double angle = i * 3.14159265358979 / 6;
+    int dx = static_cast<int>(std::lround(std::cos(angle) * 27)), dy = static_cast<int>(std::lround(std::sin(angle) * 27));
+    int ix = static_cast<int>(std::lround(std::cos(angle) * 12)), iy = static_cast<int>(std::lround(std::sin(angle) * 12));
+    canvas->Line(32 + ix, 32 + iy, 32 + dx, 32 + dy);
+    canvas->Line(32 - ix, 32 - iy, 32 - dx, 32 - dy);
+  }
+  return platform::CanvasImage(*canvas);
+}
+
 int StripHeight() {
   if (platform::WindowExists(platform::kToolbarWindow))
     return platform::ClientSize(platform::kToolbarWindow).height;

@@ -26,6 +26,9 @@ extern bool CaptureIndicator;
 // white for a 2-colour display ("bam").
 platform::Bitmap ToolbarArt(bool monochrome);
 
+// The program icon "ICON_1": a chart wheel, 64 pixels square.
+platform::Bitmap ProgramIconArt();
+
 // Creates the strip at (1, 1) of the main client area and keeps the picture
 // of the chart panel's area.
 void CreateToolbar();

@@ -36,6 +36,8 @@ Size ScreenSize();
 
 void CreateMainWindow(const std::string& caption, int x, int y, int width, int height);
 void ShowMainWindowMaximized();
+// The icon of the main window and of minimised content windows.
+void SetProgramIcon(const Bitmap& icon);
 std::string MainWindowCaption();
 Size MainClientSize();
 bool MainWindowVisible();

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QIcon>
+#include <QPixmap>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -211,6 +213,11 @@ void ShowMainWindowMaximized() {
   if (!mainFrame) return;
   mainFrame->showMaximized();
   QApplication::processEvents();
+}
+
+void SetProgramIcon(const Bitmap& icon) {
+  InitHost();
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(qt::ToQImage(icon))));
 }
 
 std::string MainWindowCaption() { return mainFrame ? qt::FromQ(mainFrame->windowTitle()) : std::string(); }
