@@ -266,6 +266,7 @@ void ReleaseProgram() {
     if (n <= kWindowLimit) Snapshot[n].reset();
     platform::DestroyWindow(n);
   }
+  display::ReleaseGlyphs();
   output::ReleaseCaptureFile();
   platform::DestroyMenuBar();
   platform::CloseMainWindow();
