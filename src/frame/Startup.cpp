@@ -44,8 +44,6 @@ constexpr std::int64_t kMinimumMemoryBytes = 750000;
 constexpr int kMinimumSystemPercent = 15;
 constexpr const char* kVersion = "V4.5.02";
 
-double screenScaleX = 1.0, screenScaleY = 1.0;
-
 // ---- Start-up steps --------------------------------------------------------
 
 void FixProgramDirectory(const StartupOptions& options) {
@@ -90,9 +88,9 @@ bool InitialiseTables() {
   engine::PlanetMask.fill(1);
   aspects::SetAllSwitches();
   if (!Loaded(LoadProgramData())) return false;
+  // The screen's scale to the virtual 640 x 480 screen is the display's
+  // to compute, from the window it draws in.
   DialogFontName = screen.width > 645 ? "SYSTEM" : "system";
-  screenScaleX = screen.width / 640.0;
-  screenScaleY = screen.height / 480.0;
   return true;
 }
 
