@@ -4,9 +4,11 @@
 // and the Enter key; OK; the dialog loop and the command.
 #include "chart/DataEntryDialog.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "chart/BirthDataReader.h"
 #include "chart/CentredDialog.h"
