@@ -1,7 +1,8 @@
 // DataEntryDialog.cpp: the "Data Entry" dialog and " &New Chart".
 //
-// Sections: the dialog's layout; the fill from the Current chart; prompts
-// and the Enter key; OK; the dialog loop and the command.
+// Sections: the dialog's layout; the fill from the Current chart; prompts,
+// the Enter key (FieldOrder.h) and Clear; OK; the dialog loop and the
+// command.
 #include "chart/DataEntryDialog.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "chart/ChartRecord.h"
 #include "chart/Dst.h"
 #include "chart/DstDialogs.h"
+#include "chart/FieldOrder.h"
 #include "chart/MomentCharts.h"
 #include "chart/PlaceDialogs.h"
 #include "chart/TextInputDialog.h"
@@ -161,7 +163,7 @@ void FillFields(int dialog, const std::array<std::string, kFieldCount>& texts) {
   for (int k = 0; k < kFieldCount; ++k) platform::SetControlText(dialog, kEntryName + k, texts[static_cast<std::size_t>(k)]);
 }
 
-// ---- Prompts and the Enter key --------------------------------------------------
+// ---- Prompts, the Enter key and Clear ---------------------------------------------
 
 std::string FieldPrompt(int control) {
   switch (control) {
@@ -177,35 +179,18 @@ std::string FieldPrompt(int control) {
   }
 }
 
-bool IsField(int control) { return control >= kEntryName && control <= kEntryTimeZone; }
-
-// The dialog in hand: the field that Enter moves to (0: none) and the
-// outcome of OK.
+// The dialog in hand: its fields' order and the outcome of OK.
 struct EntryRun {
-  int dialog = 0;
-  int nextField = 0;
+  FieldOrder fields{0, kEntryName, kEntryTimeZone, kEntryPromptLine, FieldPrompt};
   bool accepted = false;
   BirthEntry entry;
 };
 
-// A field that got the focus or was edited shows its prompt; the field
-// below it becomes the next one (the time zone field has none).
-void FieldActivity(EntryRun& run, int control) {
-  ShowEntryPrompt(FieldPrompt(control));
-  run.nextField = control == kEntryTimeZone ? 0 : control + 1;
-}
-
-void MoveToNextField(EntryRun& run) {
-  if (run.nextField == 0) return;
-  int next = run.nextField;
-  platform::SetFocusControl(run.dialog, next);
-  FieldActivity(run, next);
-}
-
 void ClearFields(EntryRun& run) {
-  for (int k = 0; k < kFieldCount; ++k) platform::SetControlText(run.dialog, kEntryName + k, "");
-  platform::SetFocusControl(run.dialog, kEntryName);
-  FieldActivity(run, kEntryName);
+  int dialog = run.fields.dialog;
+  for (int k = 0; k < kFieldCount; ++k) platform::SetControlText(dialog, kEntryName + k, "");
+  platform::SetFocusControl(dialog, kEntryName);
+  FieldUsed(run.fields, kEntryName);
 }
 
 // ---- OK -------------------------------------------------------------------------
@@ -232,13 +217,13 @@ void RefuseEntry(EntryRun& run, const BirthEntry& entry) {
     platform::Beep();
     platform::Beep();
   }
-  platform::SetFocusControl(run.dialog, kEntryName + static_cast<int>(entry.failedField));
+  platform::SetFocusControl(run.fields.dialog, kEntryName + static_cast<int>(entry.failedField));
   ShowEntryPrompt(entry.message);
 }
 
 // True when the entry was accepted and the dialog is to close.
 bool TryAccept(EntryRun& run) {
-  BirthEntry entry = ReadBirthEntry(ReadTexts(run.dialog), engine::DateFormat, Current.BirthFields);
+  BirthEntry entry = ReadBirthEntry(ReadTexts(run.fields.dialog), engine::DateFormat, Current.BirthFields);
   if (!entry.accepted) {
     KeepWhatWasRead(entry);
     RefuseEntry(run, entry);
@@ -252,12 +237,7 @@ bool TryAccept(EntryRun& run) {
 // ---- The dialog loop and the command -------------------------------------------
 
 bool OnEntryControl(EntryRun& run, const platform::Event& event) {
-  using platform::ControlNotice;
-  if (IsField(event.id)) {
-    FieldActivity(run, event.id);
-    if (event.notice == ControlNotice::EnterPressed) MoveToNextField(run);
-    return false;
-  }
+  if (HandleFieldEvent(run.fields, event)) return false;
   switch (event.id) {
     case kEntryClear: ClearFields(run); return false;
     case kEntryAbort: return true;
@@ -288,13 +268,13 @@ void PutBack(const ChartBefore& before) {
 }
 
 void RunEntryDialog(EntryRun& run) {
-  run.dialog = EntryDialog = BuildEntryDialog();
-  FillFields(run.dialog, FillTexts());
-  platform::ShowDialog(run.dialog);
-  platform::SetFocusControl(run.dialog, kEntryName);
-  FieldActivity(run, kEntryName);
-  frame::RunDialog(run.dialog, [&run](const platform::Event& event) { return OnEntryControl(run, event); });
-  frame::EndDialog(run.dialog);
+  int dialog = run.fields.dialog = EntryDialog = BuildEntryDialog();
+  FillFields(dialog, FillTexts());
+  platform::ShowDialog(dialog);
+  platform::SetFocusControl(dialog, kEntryName);
+  FieldUsed(run.fields, kEntryName);
+  frame::RunDialog(dialog, [&run](const platform::Event& event) { return OnEntryControl(run, event); });
+  frame::EndDialog(dialog);
   EntryDialog = 0;
 }
 

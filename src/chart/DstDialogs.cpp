@@ -2,7 +2,8 @@
 // "Update Daylight Saving Database" dialog.
 //
 // Sections: the region list and the help; the update dialog's layout;
-// prompts and the Enter key; "&Update"; the dialog loop and the command.
+// prompts (the Enter key is FieldOrder.h's); "&Update"; the dialog loop and
+// the command.
 #include "chart/DstDialogs.h"
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "chart/CentredDialog.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/Dst.h"
+#include "chart/FieldOrder.h"
 #include "chart/PlaceDialogs.h"
 #include "engine/ChartDate.h"
 #include "frame/Dialog.h"
@@ -112,15 +114,7 @@ int BuildUpdateDialog(const DstRegion& region) {
   return dialog;
 }
 
-// ---- Prompts and the Enter key ---------------------------------------------------
-
-struct UpdateRun {
-  int dialog = 0;
-  DstRegion region;
-  int nextField = 0;
-};
-
-bool IsUpdateField(int control) { return control >= kUpdateStartDate && control <= kUpdateHours; }
+// ---- Prompts ---------------------------------------------------------------------
 
 std::string UpdatePrompt(int control) {
   if (control == kUpdateStartDate || control == kUpdateEndDate) return FormatPrompt();
@@ -128,20 +122,13 @@ std::string UpdatePrompt(int control) {
   return " Enter Increment Hours - H  ";
 }
 
+struct UpdateRun {
+  FieldOrder fields{0, kUpdateStartDate, kUpdateHours, kUpdatePromptLine, UpdatePrompt};
+  DstRegion region;
+};
+
 void ShowUpdatePrompt(const UpdateRun& run, const std::string& text) {
-  platform::SetControlText(run.dialog, kUpdatePromptLine, text);
-}
-
-void UpdateFieldActivity(UpdateRun& run, int control) {
-  ShowUpdatePrompt(run, UpdatePrompt(control));
-  run.nextField = control == kUpdateHours ? 0 : control + 1;
-}
-
-void MoveToNextUpdateField(UpdateRun& run) {
-  if (run.nextField == 0) return;
-  int next = run.nextField;
-  platform::SetFocusControl(run.dialog, next);
-  UpdateFieldActivity(run, next);
+  platform::SetControlText(run.fields.dialog, kUpdatePromptLine, text);
 }
 
 // ---- "&Update" -------------------------------------------------------------------
@@ -174,14 +161,14 @@ void TellWriteResult(const DstWriteResult& result) {
 // True when the period was written (or the write was tried) and the dialog
 // is to close.
 bool TryUpdate(UpdateRun& run) {
-  KeepUpdateTexts(run.dialog);
+  KeepUpdateTexts(run.fields.dialog);
   DstUpdateCheck check = CheckDstUpdate(DstUpdateTexts, MonthFirst());
   for (int k = 0; k < check.separatorBeeps; ++k) platform::Beep();
   switch (check.outcome) {
     case DstUpdateOutcome::kInputError:
       ShowUpdatePrompt(run, check.text);
       platform::Beep();
-      platform::SetFocusControl(run.dialog, FieldOf(check.failing));
+      platform::SetFocusControl(run.fields.dialog, FieldOf(check.failing));
       return false;
     case DstUpdateOutcome::kCheckIncrement:
       platform::AlertBox(kExclamationIcon, check.text, 1, "&Retry|&Cancel");
@@ -195,11 +182,7 @@ bool TryUpdate(UpdateRun& run) {
 // ---- The dialog loop and the command ---------------------------------------------
 
 bool OnUpdateControl(UpdateRun& run, const platform::Event& event) {
-  if (IsUpdateField(event.id)) {
-    UpdateFieldActivity(run, event.id);
-    if (event.notice == platform::ControlNotice::EnterPressed) MoveToNextUpdateField(run);
-    return false;
-  }
+  if (HandleFieldEvent(run.fields, event)) return false;
   if (event.id == kUpdateButton) return TryUpdate(run);
   return event.id == kUpdateCancel;
 }
@@ -207,13 +190,13 @@ bool OnUpdateControl(UpdateRun& run, const platform::Event& event) {
 void RunUpdateDialog(const DstRegion& region) {
   UpdateRun run;
   run.region = region;
-  run.dialog = BuildUpdateDialog(region);
-  platform::ShowDialog(run.dialog);
-  platform::SetFocusControl(run.dialog, kUpdateStartDate);
-  run.nextField = kUpdateStartTime;
-  frame::RunDialog(run.dialog, [&run](const platform::Event& event) { return OnUpdateControl(run, event); });
-  if (platform::DialogExists(run.dialog)) KeepUpdateTexts(run.dialog);
-  frame::EndDialog(run.dialog);
+  int dialog = run.fields.dialog = BuildUpdateDialog(region);
+  platform::ShowDialog(dialog);
+  platform::SetFocusControl(dialog, kUpdateStartDate);
+  FieldUsed(run.fields, kUpdateStartDate);  // the opening prompt is the date field's
+  frame::RunDialog(dialog, [&run](const platform::Event& event) { return OnUpdateControl(run, event); });
+  if (platform::DialogExists(dialog)) KeepUpdateTexts(dialog);
+  frame::EndDialog(dialog);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 //
 // Expected texts and refusals are the dialog's rules for typed birth data;
 // the Sun of the cast chart is compared with the Astronomical Almanac's
-// low-precision formula (DialogSteps.h), 0.05 degree.
+// low-precision formula (ChartDialogTest.h), 0.05 degree.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,8 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "DialogSteps.h"
-#include "Harness.h"
+#include "ChartDialogTest.h"
 #include "chart/BirthDataReader.h"
 #include "chart/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
@@ -55,16 +54,8 @@ void TypeEntry(int dialog, const EntryTexts& texts, const Overrides& overrides =
 
 std::string Prompt(int dialog) { return platform::ControlText(dialog, chart::kEntryPromptLine); }
 
-class DataEntryDialogTest : public ::testing::Test {
+class DataEntryDialogTest : public ChartDialogTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(StartProgram(folder));
-    chart::ResetEntryDialogs();
-  }
-  void TearDown() override {
-    engine::DateFormat = engine::kDayFirst;
-    StopProgram();
-  }
 
   // What a refused OK left on the screen, seen before Abort.
   struct Refusal {
@@ -114,8 +105,6 @@ class DataEntryDialogTest : public ::testing::Test {
     return closedByOk;
   }
 
-  ProgramFolder folder;
-  ScriptedUser user;
 };
 
 // ---- Opening ---------------------------------------------------------------------

@@ -8,8 +8,7 @@
 
 #include <string>
 
-#include "DialogSteps.h"
-#include "Harness.h"
+#include "ChartDialogTest.h"
 #include "chart/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/DateInputDialog.h"
@@ -26,46 +25,7 @@ namespace {
 
 using namespace kestrel_test;
 
-// Control identifiers of the small dialogs, as a user finds them by their
-// order in the dialog.
-int EditField(int dialog, int nth = 1) {
-  int seen = 0;
-  for (const platform::ControlSpec& c : platform::DialogControls(dialog)) {
-    if (c.kind == platform::ControlKind::Edit && ++seen == nth) return c.id;
-  }
-  ADD_FAILURE() << "no edit field number " << nth;
-  return 0;
-}
-
-int Button(int dialog, const std::string& label) {
-  for (const platform::ControlSpec& c : platform::DialogControls(dialog)) {
-    bool button = c.kind == platform::ControlKind::Button || c.kind == platform::ControlKind::DefaultButton;
-    if (button && c.text == label) return c.id;
-  }
-  ADD_FAILURE() << "no button " << label;
-  return 0;
-}
-
-bool HasStatic(int dialog, const std::string& text) {
-  for (const platform::ControlSpec& c : platform::DialogControls(dialog)) {
-    if (c.kind == platform::ControlKind::Static && platform::ControlText(dialog, c.id) == text) return true;
-  }
-  return false;
-}
-
-class DateInputDialogTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(StartProgram(folder));
-    chart::ResetEntryDialogs();
-  }
-  void TearDown() override {
-    engine::DateFormat = engine::kDayFirst;
-    StopProgram();
-  }
-  ProgramFolder folder;
-  ScriptedUser user;
-};
+class DateInputDialogTest : public ChartDialogTest {};
 
 TEST_F(DateInputDialogTest, ReadDateTextAcceptsAndRefuses) {
   struct Row {
@@ -132,15 +92,15 @@ TEST_F(DateInputDialogTest, ARefusedDateKeepsTheDialogOpen) {
     dialog = d;
     hasTitle = HasStatic(d, "Enter New Date ");
     hasFormat = HasStatic(d, "DD MM YYYY");
-    platform::SetControlText(d, EditField(d), "10/10/1582");
-    platform::PressControl(d, Button(d, "&OK"));
+    platform::SetControlText(d, EditOf(d), "10/10/1582");
+    platform::PressControl(d, ButtonOf(d, "&OK"));
   });
   user.AnswerAlert("Retry", " Not a Valid Date!");
   IdleSteps steps({[&] {
     focus = platform::FocusControl(dialog);
-    EXPECT_EQ(focus, EditField(dialog)) << "the focus returns to the field";
-    platform::SetControlText(dialog, EditField(dialog), "15/10/1582");
-    platform::PressControl(dialog, EditField(dialog), platform::ControlNotice::EnterPressed);
+    EXPECT_EQ(focus, EditOf(dialog)) << "the focus returns to the field";
+    platform::SetControlText(dialog, EditOf(dialog), "15/10/1582");
+    platform::PressControl(dialog, EditOf(dialog), platform::ControlNotice::EnterPressed);
   }});
   std::string dateText = "01/01/1990";
   bool cancelled = chart::DateInputDialog(dateText);
@@ -156,9 +116,9 @@ TEST_F(DateInputDialogTest, CancelStoresNothing) {
   chart::Current.UtFields[chart::kYear] = 1950;
   std::string shown;
   user.OnDialog("Date Input", [&](int d) {
-    shown = platform::ControlText(d, EditField(d));
-    platform::SetControlText(d, EditField(d), "01/01/2000");
-    platform::PressControl(d, Button(d, "&Cancel"));
+    shown = platform::ControlText(d, EditOf(d));
+    platform::SetControlText(d, EditOf(d), "01/01/2000");
+    platform::PressControl(d, ButtonOf(d, "&Cancel"));
   });
   std::string dateText = "24/06/1950";
   EXPECT_TRUE(chart::DateInputDialog(dateText));
@@ -185,13 +145,13 @@ TEST_F(DateInputDialogTest, TextInputKeepsItsAnswerForTheNextUse) {
     std::string shown;
     bool hasPrompt = false;
     user.OnDialog("Some Caption", [&](int d) {
-      shown = platform::ControlText(d, EditField(d));
+      shown = platform::ControlText(d, EditOf(d));
       hasPrompt = HasStatic(d, " Some prompt");
-      platform::SetControlText(d, EditField(d), row.typed);
+      platform::SetControlText(d, EditOf(d), row.typed);
       if (std::string(row.button) == "<Enter>") {
-        platform::PressControl(d, EditField(d), platform::ControlNotice::EnterPressed);
+        platform::PressControl(d, EditOf(d), platform::ControlNotice::EnterPressed);
       } else {
-        platform::PressControl(d, Button(d, row.button));
+        platform::PressControl(d, ButtonOf(d, row.button));
       }
     });
     bool cancelled = chart::TextInputDialog("Some Caption", " Some prompt", chart::TextAnswer);
@@ -219,10 +179,10 @@ TEST_F(DateInputDialogTest, SetIncrementStoresTrimmedTextsOnOkOnly) {
   for (const Row& row : rows) {
     user.OnDialog("Set Time Increment", [&](int d) {
       if (std::string(row.id) == "I1") {
-        for (int k = 0; k < 5; ++k) shownFirst[static_cast<std::size_t>(k)] = platform::ControlText(d, EditField(d, k + 1));
+        for (int k = 0; k < 5; ++k) shownFirst[static_cast<std::size_t>(k)] = platform::ControlText(d, EditOf(d, k + 1));
       }
-      for (int k = 0; k < 5; ++k) platform::SetControlText(d, EditField(d, k + 1), row.typed[static_cast<std::size_t>(k)]);
-      platform::PressControl(d, Button(d, row.button));
+      for (int k = 0; k < 5; ++k) platform::SetControlText(d, EditOf(d, k + 1), row.typed[static_cast<std::size_t>(k)]);
+      platform::PressControl(d, ButtonOf(d, row.button));
     });
     frame::DispatchCommand(191);
     for (int k = 1; k <= 5; ++k) {

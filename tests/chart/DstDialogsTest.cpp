@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogSteps.h"
-#include "Harness.h"
+#include "ChartDialogTest.h"
 #include "chart/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/Dst.h"
@@ -35,19 +34,6 @@ using namespace kestrel_test;
 constexpr const char* kSelectCaption = "Kestrel For Windows";
 constexpr const char* kUpdateCaption = "Update Daylight Saving Database";
 
-int ListOf(int dialog) {
-  for (const platform::ControlSpec& c : platform::DialogControls(dialog))
-    if (c.kind == platform::ControlKind::ListBox) return c.id;
-  return 0;
-}
-
-int ButtonOf(int dialog, const std::string& label) {
-  for (const platform::ControlSpec& c : platform::DialogControls(dialog))
-    if (c.text == label) return c.id;
-  ADD_FAILURE() << "no button " << label;
-  return 0;
-}
-
 // Chooses the region line that begins with name and two blanks, as a click
 // and OK would; an empty name leaves the list with Cancel.
 void ChooseRegion(int dialog, const std::string& name) {
@@ -55,31 +41,13 @@ void ChooseRegion(int dialog, const std::string& name) {
     platform::PressControl(dialog, ButtonOf(dialog, "&Cancel"));
     return;
   }
-  int list = ListOf(dialog);
-  std::vector<std::string> items = platform::ListItems(dialog, list);
-  for (std::size_t k = 1; k < items.size(); ++k) {
-    if (items[k].starts_with(name + "  ")) {
-      platform::SetListSelection(dialog, list, static_cast<int>(k));
-      platform::PressControl(dialog, list, platform::ControlNotice::SelectionChanged);
-      platform::PressControl(dialog, ButtonOf(dialog, "&OK"));
-      return;
-    }
-  }
-  ADD_FAILURE() << "no region " << name;
-  platform::PressControl(dialog, ButtonOf(dialog, "&Cancel"));
+  bool found = SelectLine(dialog, name + "  ");
+  EXPECT_TRUE(found) << "no region " << name;
+  platform::PressControl(dialog, ButtonOf(dialog, found ? "&OK" : "&Cancel"));
 }
 
-class DstDialogsTest : public ::testing::Test {
+class DstDialogsTest : public ChartDialogTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(StartProgram(folder));
-    chart::ResetEntryDialogs();
-  }
-  void TearDown() override {
-    platform::SetWriteFault(nullptr);
-    engine::DateFormat = engine::kDayFirst;
-    StopProgram();
-  }
 
   std::string RuleBytes() const {
     return platform::ReadFileBytes(folder.File("data/dst").string()).value_or("<missing>");
@@ -146,9 +114,6 @@ class DstDialogsTest : public ::testing::Test {
     IdleSteps idle(std::move(steps));
     frame::DispatchCommand(522);
   }
-
-  ProgramFolder folder;
-  ScriptedUser user;
 };
 
 // ---- The daylight-saving help -------------------------------------------------------

@@ -2,14 +2,13 @@
 // commands, answered by the scripted user, with the clock pinned.
 //
 // The Sun of each chart is compared with the Astronomical Almanac's
-// low-precision formula (DialogSteps.h), 0.05 degree; weekdays are those of
+// low-precision formula (ChartDialogTest.h), 0.05 degree; weekdays are those of
 // the civil calendar (1990 June 21 was a Thursday, 2020 March 15 a Sunday).
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "DialogSteps.h"
-#include "Harness.h"
+#include "ChartDialogTest.h"
 #include "chart/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/MomentCharts.h"
@@ -28,35 +27,13 @@ using namespace kestrel_test;
 
 constexpr double kSunToleranceDeg = 0.05;
 
-int DateField(int dialog) {
-  for (const platform::ControlSpec& c : platform::DialogControls(dialog))
-    if (c.kind == platform::ControlKind::Edit) return c.id;
-  return 0;
-}
-
-int Button(int dialog, const std::string& label) {
-  for (const platform::ControlSpec& c : platform::DialogControls(dialog))
-    if (c.text == label) return c.id;
-  return 0;
-}
-
-class MomentChartsTest : public ::testing::Test {
+class MomentChartsTest : public ChartDialogTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(StartProgram(folder));
-    chart::ResetEntryDialogs();
-  }
-  void TearDown() override {
-    platform::SetClockOverride(std::nullopt);
-    StopProgram();
-  }
   // The User chart: New York, 40 43N 074 00W, zone 5 west.
   void SetNewYorkUser() {
     chart::User.BirthFields = {0, 8, 15, 4, 7, 1970, 40, 43, 1, 74, 0, -1, 0, 1, -5};
     chart::ChartLabels[chart::kUserPlace] = "NEW YORK CITY NY US";
   }
-  ProgramFolder folder;
-  ScriptedUser user;
 };
 
 TEST_F(MomentChartsTest, NoonGmtIsNoonAtLondonOfTheEnteredDate) {
@@ -65,9 +42,9 @@ TEST_F(MomentChartsTest, NoonGmtIsNoonAtLondonOfTheEnteredDate) {
   chart::Current.BirthFields[chart::kYear] = 1985;
   std::string shown;
   user.OnDialog("Date Input", [&](int d) {
-    shown = platform::ControlText(d, DateField(d));
-    platform::SetControlText(d, DateField(d), "21 06 1990");
-    platform::PressControl(d, Button(d, "&OK"));
+    shown = platform::ControlText(d, EditOf(d));
+    platform::SetControlText(d, EditOf(d), "21 06 1990");
+    platform::PressControl(d, ButtonOf(d, "&OK"));
   });
   frame::DispatchCommand(112);
   EXPECT_EQ(shown, "01/02/1985") << "opens with the Current chart's date";
@@ -90,8 +67,8 @@ TEST_F(MomentChartsTest, NoonGmtCancelledChangesNothing) {
   chart::ChartLabels[chart::kCurrentName] = "Kept";
   const chart::ChartRecord before = chart::Current;
   user.OnDialog("Date Input", [&](int d) {
-    platform::SetControlText(d, DateField(d), "21 06 1990");
-    platform::PressControl(d, Button(d, "&Cancel"));
+    platform::SetControlText(d, EditOf(d), "21 06 1990");
+    platform::PressControl(d, ButtonOf(d, "&Cancel"));
   });
   frame::DispatchCommand(112);
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentName], "Kept");

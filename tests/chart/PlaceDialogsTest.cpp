@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogSteps.h"
-#include "Harness.h"
+#include "ChartDialogTest.h"
 #include "chart/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/PlaceDialogs.h"
@@ -33,47 +32,13 @@ using namespace kestrel_test;
 
 constexpr const char* kSelectCaption = "Kestrel For Windows";
 
-int ListOf(int dialog) {
-  for (const platform::ControlSpec& c : platform::DialogControls(dialog))
-    if (c.kind == platform::ControlKind::ListBox) return c.id;
-  ADD_FAILURE() << "no list box";
-  return 0;
-}
-
-int ButtonOf(int dialog, const std::string& label) {
-  for (const platform::ControlSpec& c : platform::DialogControls(dialog))
-    if (c.text == label) return c.id;
-  ADD_FAILURE() << "no button " << label;
-  return 0;
-}
-
-int EditOf(int dialog) {
-  for (const platform::ControlSpec& c : platform::DialogControls(dialog))
-    if (c.kind == platform::ControlKind::Edit) return c.id;
-  return 0;
-}
-
 // Selects the first line that starts with prefix, as a click would.
-void SelectLine(int dialog, const std::string& prefix) {
-  int list = ListOf(dialog);
-  std::vector<std::string> items = platform::ListItems(dialog, list);
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    if (items[k].starts_with(prefix)) {
-      platform::SetListSelection(dialog, list, static_cast<int>(k));
-      platform::PressControl(dialog, list, platform::ControlNotice::SelectionChanged);
-      return;
-    }
-  }
-  ADD_FAILURE() << "no line starting with \"" << prefix << "\"";
+void Choose(int dialog, const std::string& prefix) {
+  EXPECT_TRUE(SelectLine(dialog, prefix)) << "no line starting with \"" << prefix << "\"";
 }
 
-class PlaceDialogsTest : public ::testing::Test {
+class PlaceDialogsTest : public ChartDialogTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(StartProgram(folder));
-    chart::ResetEntryDialogs();
-  }
-  void TearDown() override { StopProgram(); }
 
   // Opens the Data Entry dialog with the given fields typed, presses the
   // control, and once the dialog waits again reads the fields and aborts.
@@ -113,9 +78,6 @@ class PlaceDialogsTest : public ::testing::Test {
     frame::DispatchCommand(111);
     return seen;
   }
-
-  ProgramFolder folder;
-  ScriptedUser user;
 };
 
 // ---- The place list ---------------------------------------------------------------
@@ -125,8 +87,8 @@ TEST_F(PlaceDialogsTest, LonListsBothLondonsAndTheChosenOneFillsTheFields) {
   Seen seen = PressInEntry(chart::kEntryPlaceHelp, {{chart::kEntryPlace, " Lon"}}, [&] {
     user.OnDialog(kSelectCaption, [&](int d) {
       items = platform::ListItems(d, ListOf(d));
-      SelectLine(d, "  LONDON ON CA");
-      SelectLine(d, "  LONDON ENG GB");
+      Choose(d, "  LONDON ON CA");
+      Choose(d, "  LONDON ENG GB");
       platform::PressControl(d, ButtonOf(d, "&OK"));
     });
   });
@@ -153,7 +115,7 @@ TEST_F(PlaceDialogsTest, APlaceFromTheListIsReadByOk) {
     platform::PressControl(d, chart::kEntryPlaceHelp);
   });
   user.OnDialog(kSelectCaption, [](int d) {
-    SelectLine(d, "  LONDON ON CA");
+    Choose(d, "  LONDON ON CA");
     platform::PressControl(d, ButtonOf(d, "&OK"));
   });
   IdleSteps steps({[&] { platform::PressControl(dialog, chart::kEntryOk); }});
@@ -188,7 +150,7 @@ TEST_F(PlaceDialogsTest, NothingChosenLeavesTheFields) {
     auto select = [&] {
       user.OnDialog(kSelectCaption, [&](int d) {
         items = platform::ListItems(d, ListOf(d));
-        if (row.selectFirstPlace) SelectLine(d, "  LON");
+        if (row.selectFirstPlace) Choose(d, "  LON");
         platform::PressControl(d, ButtonOf(d, row.button));
       });
     };
@@ -249,7 +211,7 @@ TEST_F(PlaceDialogsTest, ZoneByCountry) {
       if (std::string(row.answer) != "&OK") return;
       user.OnDialog(kSelectCaption, [&](int d) {
         items = platform::ListItems(d, ListOf(d));
-        if (*row.chosen) SelectLine(d, row.chosen);
+        if (*row.chosen) Choose(d, row.chosen);
         platform::PressControl(d, ButtonOf(d, "&OK"));
       });
     };
