@@ -6,6 +6,7 @@
 // instead of typed birth data.
 #include "app/ChartCommand.h"
 
+#include "app/CommandSupport.h"
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -114,40 +115,6 @@ bool ParseOptions(const std::vector<std::string>& args, ChartOptions& o) {
       o.dateFormat = engine::kMonthFirst;
     } else if (dateFormat != "dmy") {
       return Usage("--date-format takes dmy or mdy");
-    }
-  }
-  return true;
-}
-
-// ---- The program folder and its data files -----------------------------------
-
-std::string FolderWithoutSlash(const std::filesystem::path& dir) {
-  std::string text = dir.lexically_normal().string();
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
-  return text;
-}
-
-// --program-dir, else the current directory when it holds the element file,
-// else the folder of the running program (so that build/programdir/orrery
-// works from anywhere).
-void FixProgramDirectory(const std::string& given) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (!given.empty()) {
-    platform::ProgramDirectory = FolderWithoutSlash(fs::absolute(given, ec));
-    return;
-  }
-  platform::ProgramDirectory = FolderWithoutSlash(fs::current_path(ec));
-  if (platform::FileExists(platform::ProgramPath("\\data\\kes2.dat"))) return;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) platform::ProgramDirectory = FolderWithoutSlash(self.parent_path());
-}
-
-bool LoadData() {
-  for (const frame::DataFileError& error : {frame::LoadElementFile(), frame::LoadProgramData()}) {
-    if (error) {
-      std::cerr << "orrery chart: " << *error << "\n";
-      return false;
     }
   }
   return true;
@@ -324,7 +291,7 @@ int CastFromOptions(const std::vector<std::string>& args, ChartOptions& options)
   chart::ResetChartRecords();
   engine::ResetEngineState();
   FixProgramDirectory(options.programDir);
-  if (!LoadData()) return kDataError;
+  if (!LoadProgramTables("chart")) return kDataError;
   if (options.houses >= 0) engine::HouseSystem = options.houses;
   engine::DateFormat = options.dateFormat;
   if (options.Stored()) return CastStoredChart(options);

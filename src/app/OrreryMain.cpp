@@ -10,6 +10,7 @@
 
 #include "app/AspectsCommand.h"
 #include "app/ChartCommand.h"
+#include "app/LookupCommand.h"
 #include "app/RenderCommand.h"
 #include "frame/Startup.h"
 #include "platform/Windows.h"
@@ -26,6 +27,9 @@ const std::vector<Verb> kVerbs = {
     {"chart", app::RunChartCommand},
     {"render", app::RunRenderCommand},
     {"aspects", app::RunAspectsCommand},
+    {"place", app::RunPlaceCommand},
+    {"zone", app::RunZoneCommand},
+    {"dst", app::RunDstCommand},
 };
 
 int RunDesktop(int argc, char** argv) {
