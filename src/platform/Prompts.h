@@ -31,7 +31,7 @@ void SetPopupMenuHook(std::function<int(const std::string& title, const std::vec
 struct ChooserRequest {
   enum class Kind { OpenFile, SaveFile, Colour, Font, Print } kind = Kind::OpenFile;
   std::string title;
-  std::string pattern;   // file pattern or initial value
+  std::string pattern;   // file pattern, or the initial colour as "#rrggbb"
 };
 // Returns the chosen value (a path, "#rrggbb", ...) or nothing for Cancel.
 void SetChooserHook(std::function<std::optional<std::string>(const ChooserRequest&)> hook);

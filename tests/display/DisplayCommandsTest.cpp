@@ -122,8 +122,8 @@ TEST_F(DisplayCommandsTest, EditColoursAppliesAConfirmedColourAtOnce) {
   EXPECT_EQ(display::ItemColour(display::kPlanets), (platform::Colour{0, 255, 0}));
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].kind, platform::ChooserRequest::Kind::Colour);
-  EXPECT_EQ(requests[0].pattern, "0") << "black the first time";
-  EXPECT_EQ(requests[1].pattern, std::to_string(0x00ff00)) << "then the colour chosen last";
+  EXPECT_EQ(requests[0].pattern, "#000000") << "black the first time";
+  EXPECT_EQ(requests[1].pattern, "#00ff00") << "then the colour chosen last";
   int n = frame::NewestWindow;
   EXPECT_EQ(platform::WindowCaption(n), "Win." + std::to_string(n - 1) + " Edit Colours");
   EXPECT_EQ(Corner(n), (platform::Colour{0x20, 0x40, 0x60})) << "drawn again in the new colour";
