@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -111,9 +112,10 @@ void ShowHelp(const std::string& helpFile, int context) {
   std::string topic = ProgramPath("\\help\\" + stem + "\\" + std::to_string(context) + ".html");
   auto* viewer = new QTextBrowser;
   viewer->setAttribute(Qt::WA_DeleteOnClose);
-  viewer->setWindowTitle(QString::fromStdString(helpFile));
-  if (auto html = ReadFileBytes(topic))
-    viewer->setHtml(QString::fromUtf8(html->data(), static_cast<int>(html->size())));
+  viewer->setWindowTitle("Kestrel Help");
+  // Loading the topic by its address lets its links to other topics work.
+  if (FileExists(topic))
+    viewer->setSource(QUrl::fromLocalFile(QString::fromStdString(topic)));
   else
     viewer->setPlainText(QString("Help topic %1 is not installed.").arg(context));
   viewer->resize(640, 480);
