@@ -7,7 +7,7 @@
 #include "frame/Startup.h"
 #include "frame/WindowTable.h"
 #include "output/CaptureFile.h"
-#include "output/FileLines.h"
+#include "platform/FileLines.h"
 #include "output/TextWindows.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -49,7 +49,7 @@ void CloseReportFile() {
 void CopyFileToCapture(const std::string& hostPath) {
   std::optional<std::string> bytes = platform::ReadFileBytes(hostPath);
   if (!bytes) return;
-  for (std::string_view line : SplitFileLines(*bytes)) WriteCaptureLine(line);
+  for (std::string_view line : platform::SplitFileLines(*bytes)) WriteCaptureLine(line);
 }
 
 int ShowReport(const std::string& title, int kind) {

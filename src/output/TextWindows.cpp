@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "display/Colours.h"
-#include "output/FileLines.h"
+#include "platform/FileLines.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -51,7 +51,7 @@ bool IsContentWindow(int n) { return n >= 2 && n <= frame::kWindowLimit; }
 PreparedText PrepareTextLines(std::string_view bytes, TextOrigin origin) {
   std::string text = ProgramTextFromFile(bytes, origin);
   PreparedText prepared;
-  for (std::string_view line : SplitFileLines(text)) {
+  for (std::string_view line : platform::SplitFileLines(text)) {
     if (line == "^") break;
     if (static_cast<int>(prepared.lines.size()) == kMaxStoredLines) {
       prepared.truncated = true;

@@ -11,6 +11,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/FileLines.h"
 #include "platform/Files.h"
 
 namespace texts {
@@ -55,22 +56,6 @@ std::string TrimSpaces(std::string_view text) {
   if (first == std::string_view::npos) return {};
   std::size_t last = text.find_last_not_of(' ');
   return std::string(text.substr(first, last - first + 1));
-}
-
-// The lines of a file's contents without their CR LF or LF ends; text after
-// the last line end counts as a line, an empty remainder does not.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
 }
 
 std::string_view NameAt(std::span<const std::string> names, int index) {
@@ -135,7 +120,7 @@ TextSource PredictionSource(int a, int b) {
 
 std::optional<TextSection> FindTextSection(std::string_view fileText, int n) {
   if (n < 1) return std::nullopt;
-  std::vector<std::string_view> lines = SplitLines(fileText);
+  std::vector<std::string_view> lines = platform::SplitFileLines(fileText);
   int count = 0;
   std::size_t i = 0;
   for (; i < lines.size(); ++i) {
@@ -155,7 +140,7 @@ std::optional<TextSection> FindTextSection(std::string_view fileText, int n) {
 std::optional<TextSection> FindAspectTextSection(std::string_view fileText,
                                                  int n) {
   if (n < 1) return std::nullopt;
-  std::vector<std::string_view> lines = SplitLines(fileText);
+  std::vector<std::string_view> lines = platform::SplitFileLines(fileText);
   int count = 0;
   std::size_t i = 0;
   for (; i < lines.size(); ++i) {

@@ -43,20 +43,6 @@ std::optional<std::string> BelowTopDirectory(std::string_view storedPath) {
   return std::string(storedPath.substr(slash + 1));
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    std::size_t lf = text.find('\n');
-    if (lf == std::string_view::npos) {
-      lines.push_back(text);
-      break;
-    }
-    lines.push_back(text.substr(0, lf));
-    text.remove_prefix(lf + 1);
-  }
-  return lines;
-}
-
 std::string EntryHeaderLine(std::string_view programPath) {
   std::string line(kEntryMark);
   line += kStoredTopDirectory;

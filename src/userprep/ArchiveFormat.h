@@ -52,10 +52,6 @@ bool IsEndLine(std::string_view line);
 // backslash of the stored path, or nothing when it has no backslash.
 std::optional<std::string> BelowTopDirectory(std::string_view storedPath);
 
-// The lines of a text: split at LF; a last piece after the final LF counts
-// as a line only when it is not empty. The CR before an LF stays on the line.
-std::vector<std::string_view> SplitLines(std::string_view text);
-
 // The header line packtexts writes for a path below the program folder
 // written with backslashes ("text\signs\SUN.SGN"), with its line end:
 // "c:\kestrel\text\signs\SUN.SGN\r\n".

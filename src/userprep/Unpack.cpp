@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/FileLines.h"
 #include "platform/Files.h"
 #include "userprep/ArchiveFormat.h"
 #include "userprep/SafePath.h"
@@ -50,7 +51,7 @@ void UnpackEntry(const std::string& programDir, const std::string& storedPath,
 
 void UnpackArchiveText(const std::string& programDir, std::string_view archiveText,
                        UnpackReport& report) {
-  std::vector<std::string_view> lines = SplitLines(archiveText);
+  std::vector<std::string_view> lines = platform::SplitFileLines(archiveText);
   for (std::size_t i = 0; i < lines.size();) {
     std::optional<std::string> storedPath = EntryStoredPath(lines[i++]);
     if (!storedPath) continue;

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <vector>
 
+#include "platform/FileLines.h"
 #include "platform/Files.h"
 
 namespace {
@@ -78,6 +81,23 @@ TEST_F(FilesTest, WindowsDirectoryIsPrivate) {
   struct stat st {};
   ASSERT_EQ(stat(dir.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every text file of the program is split by this one rule.
+TEST(FileLines, SplitKeepsEmptyLinesAndALastLineWithoutEnd) {
+  using Lines = std::vector<std::string_view>;
+  struct Row { const char* id; std::string_view text; Lines expected; } rows[] = {
+      {"empty", "", Lines{}},
+      {"CR LF ends and no final end", "a\r\n\r\nb", Lines{"a", "", "b"}},
+      {"a final line end starts no line", "a\n", Lines{"a"}},
+      {"one empty line", "\n", Lines{""}},
+      {"a lone CR inside a line stays", "a\rb\n", Lines{"a\rb"}},
+  };
+  for (const Row& row : rows) EXPECT_EQ(platform::SplitFileLines(row.text), row.expected) << row.id;
 }
 
 }  // namespace

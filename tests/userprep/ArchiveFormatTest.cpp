@@ -67,14 +67,6 @@ TEST(ArchiveFormat, BelowTopDirectoryDropsTheFirstName) {
   EXPECT_EQ(BelowTopDirectory("\\text\\a.txt"), "text\\a.txt");
 }
 
-TEST(ArchiveFormat, SplitLinesKeepsEmptyLinesAndALastLineWithoutEnd) {
-  using Lines = std::vector<std::string_view>;
-  EXPECT_EQ(userprep::SplitLines(""), Lines{});
-  EXPECT_EQ(userprep::SplitLines("a\r\n\r\nb"), (Lines{"a\r", "\r", "b"}));
-  EXPECT_EQ(userprep::SplitLines("a\n"), (Lines{"a"}));
-  EXPECT_EQ(userprep::SplitLines("\n"), (Lines{""}));
-}
-
 TEST(ArchiveFormat, TrimBlanksRemovesSpacesTabsAndLineEnds) {
   EXPECT_EQ(userprep::TrimBlanks(" \t a b \r\n"), "a b");
   EXPECT_EQ(userprep::TrimBlanks(" \r"), "");

@@ -11,6 +11,7 @@
 
 #include "PackTexts.h"
 #include "UserprepTestSupport.h"
+#include "platform/FileLines.h"
 #include "userprep/ArchiveFormat.h"
 #include "userprep/Unpack.h"
 
@@ -25,7 +26,7 @@ using userprep_test::WriteFile;
 std::string SystemForm(const std::string& bytes) {
   std::string form;
   std::vector<std::string> lines;
-  for (std::string_view line : userprep::SplitLines(bytes)) lines.push_back(userprep::TrimBlanks(line));
+  for (std::string_view line : platform::SplitFileLines(bytes)) lines.push_back(userprep::TrimBlanks(line));
   if (!lines.empty() && lines.back() == "^") lines.pop_back();
   for (const std::string& line : lines) form += line + "\r\n";
   return form + "^\r\n";

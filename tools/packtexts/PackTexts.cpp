@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/FileLines.h"
 #include "platform/Files.h"
 #include "userprep/ArchiveFormat.h"
 #include "userprep/SafePath.h"
@@ -55,7 +56,7 @@ std::vector<TextFile> ListTextFiles(const fs::path& folder) {
 // The trimmed lines of a file without a last "^" line.
 std::vector<std::string> BodyLines(std::string_view bytes) {
   std::vector<std::string> lines;
-  for (std::string_view line : userprep::SplitLines(bytes)) {
+  for (std::string_view line : platform::SplitFileLines(bytes)) {
     lines.push_back(userprep::TrimBlanks(line));
   }
   if (!lines.empty() && lines.back() == userprep::kEndLine) lines.pop_back();

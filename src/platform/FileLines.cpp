@@ -1,7 +1,7 @@
 // FileLines.cpp: splitting a text file's contents into lines.
-#include "output/FileLines.h"
+#include "platform/FileLines.h"
 
-namespace output {
+namespace platform {
 
 std::vector<std::string_view> SplitFileLines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -17,4 +17,4 @@ std::vector<std::string_view> SplitFileLines(std::string_view text) {
   return lines;
 }
 
-}  // namespace output
+}  // namespace platform

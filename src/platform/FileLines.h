@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace output {
+namespace platform {
 
 // Views into text, which must outlive them.
 std::vector<std::string_view> SplitFileLines(std::string_view text);
 
-}  // namespace output
+}  // namespace platform
