@@ -58,6 +58,9 @@ std::vector<std::string> ListItems(int dialog, int id);
 void SetListSelection(int dialog, int id, int index);   // -1 = none
 int ListSelection(int dialog, int id);
 
+// Moves the focus into a control as a mouse click would (scripted users).
+void ClickIntoControl(int dialog, int id);
+
 // Queues the Control event a press of the control would give (used by
 // scripted answers and by controls that act on others).
 void PressControl(int dialog, int id, ControlNotice notice = ControlNotice::Clicked);

@@ -19,7 +19,8 @@ enum class EventKind {
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, Thumb, Top, Bottom };
 
 // What happened to a dialog control.
-enum class ControlNotice { Clicked, EnterPressed, SelectionChanged, DoubleClicked, TextChanged };
+// FocusGained: the user moved into an edit field with the mouse or Tab.
+enum class ControlNotice { Clicked, EnterPressed, SelectionChanged, DoubleClicked, TextChanged, FocusGained };
 
 struct Event {
   EventKind kind = EventKind::None;

@@ -201,6 +201,20 @@ TEST_F(DataEntryDialogTest, EditingAFieldShowsItsPrompt) {
   }
 }
 
+// A click into a field shows its prompt before anything is typed there.
+TEST_F(DataEntryDialogTest, ClickingIntoAFieldShowsItsPrompt) {
+  int dialog = 0;
+  std::string prompt;
+  user.OnDialog("Data Entry", [&](int d) { dialog = d; });
+  IdleSteps steps({[&] { platform::ClickIntoControl(dialog, chart::kEntryTime); },
+                   [&] {
+                     prompt = Prompt(dialog);
+                     platform::PressControl(dialog, chart::kEntryAbort);
+                   }});
+  frame::DispatchCommand(111);
+  EXPECT_EQ(prompt, " Enter Time as HH MM (24 Hour) ");
+}
+
 TEST_F(DataEntryDialogTest, EnterMovesThroughTheFieldsAndNeverPressesOk) {
   int dialog = 0;
   std::vector<std::pair<int, std::string>> seen;  // focus and prompt after each Enter

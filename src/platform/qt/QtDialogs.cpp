@@ -4,10 +4,12 @@
 // takes their Control events from WaitEvent. AlertBox is a modal message box
 // unless a test has scripted its answer.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,26 @@ void QueueControl(int dialog, int id, ControlNotice notice) {
   event.notice = notice;
   qt::Queue(event);
 }
+
+// Reports the user's moves into an edit field (mouse, Tab), not the
+// program's own focus changes.
+class FocusWatch : public QObject {
+ public:
+  FocusWatch(int dialog, int id, QObject* parent) : QObject(parent), dialog_(dialog), id_(id) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        QueueControl(dialog_, id_, ControlNotice::FocusGained);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  int dialog_, id_;
+};
 
 class DialogWindow : public QDialog {
  public:
@@ -92,6 +114,7 @@ QWidget* MakeControl(int dialog, const ControlSpec& spec, QWidget* parent) {
                        [dialog, id] { QueueControl(dialog, id, ControlNotice::EnterPressed); });
       QObject::connect(edit, &QLineEdit::textEdited, edit,
                        [dialog, id] { QueueControl(dialog, id, ControlNotice::TextChanged); });
+      edit->installEventFilter(new FocusWatch(dialog, id, edit));
       return edit;
     }
     case ControlKind::Button:
@@ -319,6 +342,15 @@ int ListSelection(int dialog, int id) {
   if (auto* list = qobject_cast<QListWidget*>(w)) return list->currentRow();
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex();
   return -1;
+}
+
+void ClickIntoControl(int dialog, int id) {
+  DialogWindow* d = Dialog(dialog);
+  QWidget* w = Control(dialog, id);
+  if (!d || !w) return;
+  d->activateWindow();
+  QApplication::setActiveWindow(d);
+  w->setFocus(Qt::MouseFocusReason);
 }
 
 void PressControl(int dialog, int id, ControlNotice notice) {
