@@ -42,7 +42,8 @@ std::vector<std::string> FillerLines(SelectKind kind, const std::string& searchT
 int BuildSelectDialog() {
   int dialog = BeginCentredDialog("Kestrel For Windows", kWidth, kHeight);
   platform::AddControl(dialog, {ControlKind::Static, kHeading, "Select Entry", 0, 10, 8, 200, 20});
-  platform::AddControl(dialog, {ControlKind::ListBox, kList, "", 0, 10, 32, 380, 125});
+  // The lines are aligned with blanks, so they need the fixed-pitch face.
+  platform::AddControl(dialog, {ControlKind::ListBox, kList, "", platform::kStyleFixedPitch, 10, 32, 380, 125});
   platform::AddControl(dialog, {ControlKind::Button, kCancel, "&Cancel", 0, 90, 176, 100, 32});
   platform::AddControl(dialog, {ControlKind::DefaultButton, kOk, "&OK", 0, 210, 176, 100, 32});
   return dialog;

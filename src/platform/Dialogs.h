@@ -22,6 +22,7 @@ constexpr int kStyleSorted = 2;       // list and combo boxes keep items sorted
 constexpr int kStyleReadOnly = 4;     // edit fields
 constexpr int kStyleMultiLine = 8;    // edit fields
 constexpr int kStyleCentered = 16;    // static text
+constexpr int kStyleFixedPitch = 32;  // text in the fixed-pitch face (aligned columns)
 
 struct ControlSpec {
   ControlKind kind = ControlKind::Static;

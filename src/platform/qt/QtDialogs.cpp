@@ -203,6 +203,12 @@ void AddControl(int dialog, const ControlSpec& spec) {
   QWidget* control = MakeControl(dialog, spec, d);
   control->setGeometry(spec.x, spec.y, spec.width, spec.height);
   control->setEnabled(!(spec.style & kStyleDisabled));
+  if (spec.style & kStyleFixedPitch) {
+    FontSpec fixed;
+    fixed.height = d->font().pixelSize() > 0 ? d->font().pixelSize() : 13;
+    fixed.fixedPitch = true;
+    control->setFont(qt::MakeFont(fixed));
+  }
   if (spec.kind == ControlKind::Group) control->lower();
   d->controls[spec.id] = control;
   d->specs.push_back(spec);
