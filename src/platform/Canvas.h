@@ -26,7 +26,7 @@ struct Pen {
 };
 
 struct FontSpec {
-  int height = 13;      // cell height in pixels
+  int height = 13;      // pixel size (the em); the line a font fills is taller
   int width = 0;        // average character width in pixels; 0 = natural
   int weight = 400;     // 400 normal, 700 bold
   bool fixedPitch = false;
