@@ -19,10 +19,8 @@ double HalfTurnRule(double a, bool secondHalf) {
   return a;
 }
 
-}  // namespace
-
-ChartAngleSet AnglesFor(double ramcRad, double obliquityRad, double latitudeRad) {
-  const double cosE = std::cos(obliquityRad), sinE = std::sin(obliquityRad);
+// The angles from the cosine and sine of the obliquity.
+ChartAngleSet AnglesWith(double ramcRad, double cosE, double sinE, double latitudeRad) {
   const double tanPhi = std::tan(latitudeRad);
   const double sinR = std::sin(ramcRad), cosR = std::cos(ramcRad);
   ChartAngleSet out{};
@@ -36,8 +34,15 @@ ChartAngleSet AnglesFor(double ramcRad, double obliquityRad, double latitudeRad)
   return out;
 }
 
+}  // namespace
+
+ChartAngleSet AnglesFor(double ramcRad, double obliquityRad, double latitudeRad) {
+  return AnglesWith(ramcRad, std::cos(obliquityRad), std::sin(obliquityRad), latitudeRad);
+}
+
 void ComputeAngles() {
-  const ChartAngleSet a = AnglesFor(RamcRad, ObliquityRad, LatitudeRad);
+  // CastChart has the obliquity's cosine and sine already.
+  const ChartAngleSet a = AnglesWith(RamcRad, CosObliquity, SinObliquity, LatitudeRad);
   auto& lon = chart::Current.Longitude;
   lon[chart::kMidHeaven] = a.midHeavenDeg;
   lon[chart::kVertex] = a.vertexDeg;

@@ -7,15 +7,23 @@
 
 namespace engine {
 
+double TrueAnomalyFactor(double eccentricity) {
+  return std::sqrt((1.0 + eccentricity) / (1.0 - eccentricity));
+}
+
 KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double tolerance) {
+  return SolveKepler(meanAnomaly, eccentricity, tolerance, TrueAnomalyFactor(eccentricity));
+}
+
+KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double tolerance,
+                           double trueAnomalyFactor) {
   double e = meanAnomaly;
   for (;;) {
     const double d = e - eccentricity * std::sin(e) - meanAnomaly;
     if (std::fabs(d) <= tolerance) break;
     e -= d / (1.0 - eccentricity * std::cos(e));
   }
-  const double v = 2.0 * std::atan(std::sqrt((1.0 + eccentricity) / (1.0 - eccentricity)) *
-                                   std::tan(e / 2.0));
+  const double v = 2.0 * std::atan(trueAnomalyFactor * std::tan(e / 2.0));
   return {e, v};
 }
 

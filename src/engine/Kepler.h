@@ -18,6 +18,13 @@ struct KeplerSolution {
 // iteration limit: it converges in a few steps for e < 0.3.
 KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double tolerance);
 
+// sqrt((1 + e) / (1 - e)), the factor of tan(E / 2) in the true anomaly.
+double TrueAnomalyFactor(double eccentricity);
+
+// SolveKepler with the factor given, for several solutions of one orbit.
+KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double tolerance,
+                           double trueAnomalyFactor);
+
 inline constexpr int kToEquatorial = 1;
 inline constexpr int kToEcliptic = -1;
 

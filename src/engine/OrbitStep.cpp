@@ -23,14 +23,26 @@ OrbitPoint SunFromElements(double meanAnomalyRad, double e, double perigeeRad) {
   return {FoldTwoPi(l), r};
 }
 
-PlanetOrbitPoint PlanetFromElements(double meanAnomalyRad, double e, double perihelionRad,
-                                    double semiMajorAxisAu, double nodeRad,
-                                    double inclinationRad) {
-  const KeplerSolution k = SolveKepler(meanAnomalyRad, e, kKeplerToleranceRad);
-  const double l = k.trueAnomaly + perihelionRad;
-  const double r = semiMajorAxisAu * (1.0 - e * e) / (1.0 + e * std::cos(k.trueAnomaly));
-  const double psi = std::asin(std::sin(l - nodeRad) * std::sin(inclinationRad));
-  double lp = std::atan(std::tan(l - nodeRad) * std::cos(inclinationRad)) + nodeRad;
+PlanetOrbitShape OrbitShape(double e, double perihelionRad, double semiMajorAxisAu,
+                            double nodeRad, double inclinationRad) {
+  return {e,
+          TrueAnomalyFactor(e),
+          semiMajorAxisAu * (1.0 - e * e),
+          perihelionRad,
+          nodeRad,
+          std::sin(inclinationRad),
+          std::cos(inclinationRad)};
+}
+
+PlanetOrbitPoint PlanetFromElements(double meanAnomalyRad, const PlanetOrbitShape& shape) {
+  const double e = shape.e;
+  const KeplerSolution k =
+      SolveKepler(meanAnomalyRad, e, kKeplerToleranceRad, shape.trueAnomalyFactor);
+  const double l = k.trueAnomaly + shape.perihelionRad;
+  const double r = shape.semiLatusRectumAu / (1.0 + e * std::cos(k.trueAnomaly));
+  const double fromNode = l - shape.nodeRad;
+  const double psi = std::asin(std::sin(fromNode) * shape.sinInclination);
+  double lp = std::atan(std::tan(fromNode) * shape.cosInclination) + shape.nodeRad;
   // The arctangent leaves l' within half a turn of the right branch.
   while (std::fabs(lp - l) > kProjectionLimitRad) {
     lp += lp > l ? -kPiChart : kPiChart;

@@ -24,9 +24,22 @@ struct PlanetOrbitPoint {
 
 OrbitPoint SunFromElements(double meanAnomalyRad, double e, double perigeeRad);
 
-PlanetOrbitPoint PlanetFromElements(double meanAnomalyRad, double e, double perihelionRad,
-                                    double semiMajorAxisAu, double nodeRad,
-                                    double inclinationRad);
+// What the orbit step needs of a planet's elements besides the mean
+// anomaly; the same for the moment and three hours later.
+struct PlanetOrbitShape {
+  double e;
+  double trueAnomalyFactor;  // sqrt((1 + e) / (1 - e))
+  double semiLatusRectumAu;  // a (1 - e^2)
+  double perihelionRad;
+  double nodeRad;
+  double sinInclination;
+  double cosInclination;
+};
+
+PlanetOrbitShape OrbitShape(double e, double perihelionRad, double semiMajorAxisAu,
+                            double nodeRad, double inclinationRad);
+
+PlanetOrbitPoint PlanetFromElements(double meanAnomalyRad, const PlanetOrbitShape& shape);
 
 // Geocentric longitude 0..2 pi of planet K from its projected position and
 // the Earth's heliocentric longitude and radius: the superior formula for

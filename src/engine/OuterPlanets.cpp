@@ -40,13 +40,15 @@ struct PerturbedOrbit {
   double perihelionDeg;   // perihelion'
   double nodeDeg;
   double inclinationDeg;
+  double sinInclination;
+  double cosInclination;
   PerturbationSums sums;
 };
 
-PerturbedOrbit OrbitOf(int planet, double t) {
+PerturbedOrbit OrbitOf(int planet, double t, const PerturbationArguments& arguments) {
   const PlanetElements el = EvaluateElements(planet, t);
   PerturbedOrbit o{};
-  o.sums = OuterPerturbations(planet, t);
+  o.sums = OuterPerturbations(planet, arguments);
   const double bOverE = o.sums.perihelionDeg / el.eccentricity;
   o.meanAnomalyDeg = el.meanLongitudeDeg - el.perihelionDeg + o.sums.meanLongitudeDeg - bOverE;
   o.dailyMotionDeg = el.dailyMotionDeg;
@@ -55,6 +57,9 @@ PerturbedOrbit OrbitOf(int planet, double t) {
   o.perihelionDeg = el.perihelionDeg + bOverE;
   o.nodeDeg = el.nodeDeg;
   o.inclinationDeg = el.inclinationDeg;
+  const double i = ToRadiansExact(o.inclinationDeg);
+  o.sinInclination = std::sin(i);
+  o.cosInclination = std::cos(i);
   return o;
 }
 
@@ -68,17 +73,35 @@ Helio HelioAt(const PerturbedOrbit& o, double lightTimeDays) {
   const double r = o.a * (1.0 - o.e * o.e) / (1.0 + o.e * std::cos(k.trueAnomaly)) +
                    o.sums.radiusVector1e6 * 1e-6;
   const double u = k.trueAnomaly + ToRadiansExact(o.perihelionDeg - o.nodeDeg);
-  const double i = ToRadiansExact(o.inclinationDeg);
-  const double bDeg = ToDegreesExact(std::asin(std::sin(u) * std::sin(i))) + o.sums.helioLatitudeDeg;
-  const double lDeg = ToDegreesExact(std::atan2(std::sin(u) * std::cos(i), std::cos(u))) + o.nodeDeg +
+  const double sinU = std::sin(u), cosU = std::cos(u);
+  const double bDeg = ToDegreesExact(std::asin(sinU * o.sinInclination)) + o.sums.helioLatitudeDeg;
+  const double lDeg = ToDegreesExact(std::atan2(sinU * o.cosInclination, cosU)) + o.nodeDeg +
                       o.sums.helioLongitudeDeg;
   return {NormalizeDegrees(lDeg), bDeg, r};
 }
 
-SecondMethodPosition Geocentric(const Helio& h, const CompanionSun& sun) {
-  const double l = ToRadiansExact(h.lDeg), b = ToRadiansExact(h.bDeg), ls = ToRadiansExact(sun.longitudeDeg);
-  const double x = h.r * std::cos(b) * std::cos(l) + sun.radiusAu * std::cos(ls);
-  const double y = h.r * std::cos(b) * std::sin(l) + sun.radiusAu * std::sin(ls);
+// The Sun of a moment with the sine and cosine of its longitude, which every
+// planet's geocentric position takes.
+struct EpochSun {
+  CompanionSun sun;
+  double cosLongitude;
+  double sinLongitude;
+};
+
+EpochSun EpochSunAt(double t) {
+  EpochSun e{SecondMethodSun(t), 0.0, 0.0};
+  const double ls = ToRadiansExact(e.sun.longitudeDeg);
+  e.cosLongitude = std::cos(ls);
+  e.sinLongitude = std::sin(ls);
+  return e;
+}
+
+SecondMethodPosition Geocentric(const Helio& h, const EpochSun& es) {
+  const CompanionSun& sun = es.sun;
+  const double l = ToRadiansExact(h.lDeg), b = ToRadiansExact(h.bDeg);
+  const double cosB = std::cos(b);
+  const double x = h.r * cosB * std::cos(l) + sun.radiusAu * es.cosLongitude;
+  const double y = h.r * cosB * std::sin(l) + sun.radiusAu * es.sinLongitude;
   const double z = h.r * std::sin(b);
   SecondMethodPosition p{};
   p.helioLongitudeDeg = h.lDeg;
@@ -131,28 +154,45 @@ double PlutoOffsetDeg(double year) {
 
 namespace {
 
-// What every planet of one moment shares: the Sun, and for the apparent
-// place the nutation in longitude and the true obliquity.
+// What every planet of one moment shares: the Sun, the perturbation
+// arguments, and for the apparent place the nutation in longitude and the
+// true obliquity.
 struct Epoch {
   double t;
-  CompanionSun sun;
+  EpochSun sun;
+  PerturbationArguments perturbations;
   double nutationRad = 0.0;
-  double obliquityRad = 0.0;
+  double cosObliquity = 1.0;
+  double sinObliquity = 0.0;
 };
 
-Epoch EpochAt(double t, bool apparent) {
-  Epoch e{t, SecondMethodSun(t)};
+int ElementBlock(int k) { return kElJupiter + (k - chart::kJupiter); }
+
+// The epoch at t for the planets K whose bits (PlanetBit of their element
+// blocks) are in `planets`.
+Epoch EpochAt(double t, bool apparent, unsigned planets) {
+  Epoch e{t, EpochSunAt(t), PerturbationArgumentsAt(t, planets)};
   if (apparent) {
     const NutationAngles n = Nutation(t);
     e.nutationRad = ToRadiansExact(n.deltaPsiDeg);
-    e.obliquityRad = ToRadiansExact(MeanObliquity(t * kDaysPerCentury) + n.deltaEpsilonDeg);
+    const double obliquityRad =
+        ToRadiansExact(MeanObliquity(t * kDaysPerCentury) + n.deltaEpsilonDeg);
+    e.cosObliquity = std::cos(obliquityRad);
+    e.sinObliquity = std::sin(obliquityRad);
   }
   return e;
 }
 
+// The declination of an ecliptic position: the latitude EclipticToEquatorial
+// gives, without its right ascension.
+double DeclinationRad(double lambda, double beta, const Epoch& epoch) {
+  return ArcSine(epoch.cosObliquity * std::sin(beta) +
+                 epoch.sinObliquity * std::cos(beta) * std::sin(lambda));
+}
+
 SecondMethodPosition GeometricAt(int k, const Epoch& epoch, int lightTimePasses) {
-  const int planet = kElJupiter + (k - chart::kJupiter);
-  const PerturbedOrbit orbit = OrbitOf(planet, epoch.t);
+  const int planet = ElementBlock(k);
+  const PerturbedOrbit orbit = OrbitOf(planet, epoch.t, epoch.perturbations);
   SecondMethodPosition p = Geocentric(HelioAt(orbit, 0.0), epoch.sun);
   for (int pass = 0; pass < lightTimePasses; ++pass) {
     p = Geocentric(HelioAt(orbit, kLightDaysPerAu * p.distanceAu), epoch.sun);
@@ -166,11 +206,11 @@ ApparentPosition LongitudeAt(int k, const Epoch& epoch, double year, bool appare
   if (apparent) {
     double lambda = ToRadiansExact(p.longitudeDeg);
     double beta = ToRadiansExact(p.latitudeDeg);
-    const double x = ToRadiansExact(epoch.sun.longitudeDeg) - lambda;
+    const double x = ToRadiansExact(epoch.sun.sun.longitudeDeg) - lambda;
     lambda += epoch.nutationRad;
     lambda -= kAberrationRad * std::cos(x) / std::cos(beta);
     beta -= kAberrationRad * std::sin(x) * std::sin(beta);
-    out.declinationDeg = ToDegreesExact(EclipticToEquatorial(lambda, beta, epoch.obliquityRad).latitude);
+    out.declinationDeg = ToDegreesExact(DeclinationRad(lambda, beta, epoch));
     out.longitudeDeg = ToDegreesExact(lambda);
   }
   if (k == chart::kPluto) out.longitudeDeg += PlutoOffsetDeg(year);
@@ -181,11 +221,11 @@ ApparentPosition LongitudeAt(int k, const Epoch& epoch, double year, bool appare
 }  // namespace
 
 SecondMethodPosition SecondMethodGeometric(int k, double t, int lightTimePasses) {
-  return GeometricAt(k, EpochAt(t, false), lightTimePasses);
+  return GeometricAt(k, EpochAt(t, false, PlanetBit(ElementBlock(k))), lightTimePasses);
 }
 
 ApparentPosition SecondMethodLongitude(int k, double t, double year, bool apparent) {
-  return LongitudeAt(k, EpochAt(t, apparent), year, apparent);
+  return LongitudeAt(k, EpochAt(t, apparent, PlanetBit(ElementBlock(k))), year, apparent);
 }
 
 void ComputeOuterPlanetsAlternative() {
@@ -195,8 +235,14 @@ void ComputeOuterPlanetsAlternative() {
       DayNumber(ut[chart::kDay], ut[chart::kMonth], ut[chart::kYear]) / kDaysPerCentury +
       hours / 876600.0;
   const double year = ut[chart::kYear];
-  const Epoch epochNow = EpochAt(t, !FastMode);
-  const Epoch epochBefore = EpochAt(t - 1.0 / kDaysPerCentury, !FastMode);
+  unsigned planets = 0;
+  for (int k = chart::kJupiter; k <= chart::kPluto; ++k) {
+    if (PlanetMask[k] == 1) planets |= PlanetBit(ElementBlock(k));
+  }
+  const Epoch epochNow = EpochAt(t, !FastMode, planets);
+  // The day before serves the motion only.
+  const Epoch epochBefore =
+      FastMode ? epochNow : EpochAt(t - 1.0 / kDaysPerCentury, true, planets);
   for (int k = chart::kJupiter; k <= chart::kPluto; ++k) {
     if (PlanetMask[k] != 1) continue;
     const ApparentPosition now = LongitudeAt(k, epochNow, year, !FastMode);

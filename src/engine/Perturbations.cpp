@@ -25,15 +25,17 @@ enum class A : unsigned char {
   kTwoSPlusEta, kSPlus3Theta
 };
 
+// A sine or cosine of a whole multiple n of an argument, as its place in the
+// argument's values (PerturbationArguments::AngleValues), or 1.
 struct Factor {
-  char fn;    // 's' sine, 'c' cosine, '1' none
-  int n;      // multiple of the argument
+  int slot;
   A arg;
 };
 
-constexpr Factor Sin(int n, A arg) { return {'s', n, arg}; }
-constexpr Factor Cos(int n, A arg) { return {'c', n, arg}; }
-constexpr Factor kOne{'1', 0, A::kNone};
+constexpr int kM = kPerturbationMultiples;
+constexpr Factor Sin(int n, A arg) { return {n + kM, arg}; }
+constexpr Factor Cos(int n, A arg) { return {2 * kM + 1 + n + kM, arg}; }
+constexpr Factor kOne{0, A::kNone};  // A::kNone's values are all 1
 
 struct Term {
   const char* id;
@@ -393,68 +395,57 @@ constexpr std::array<Term, 5> kNeptuneRadiusVector{{
 }};
 
 constexpr int kArgumentCount = 14;  // entries of A
-constexpr int kMaxMultiple = 5;      // the largest multiple in the tables
 
-// Every argument's sines and cosines of its multiples 0..5.
+using AngleValues = PerturbationArguments::AngleValues;
+
+constexpr AngleValues AllOnes() {
+  AngleValues ones{};
+  for (double& v : ones) v = 1.0;
+  return ones;
+}
+constexpr AngleValues kOnes = AllOnes();
+
+// The planet's argument of each entry of A, as the moment's sines and cosines.
 struct Arguments {
   double nu;
-  std::array<AngleMultiples<kMaxMultiple>, kArgumentCount> multiples;
+  std::array<const AngleValues*, kArgumentCount> multiples{};
 };
 
-void SetArgument(Arguments& a, A id, double x) { a.multiples[static_cast<int>(id)].Set(x); }
-
-Arguments ArgumentsFor(int planet, double t) {
-  const double p = ReduceTwoPi(4.14473 + 52.9691 * t);
-  const double q = ReduceTwoPi(4.641118 + 21.32991 * t);
-  const double s = ReduceTwoPi(4.250177 + 7.478172 * t);
-  const double g = ReduceTwoPi(1.46205 + 3.81337 * t);
-  double zeta = 0, eta = 0, theta = 0, psi = 0;
-  if (planet == kElJupiter || planet == kElSaturn) {
-    zeta = q - p;
-    psi = s - q;
-  } else if (planet == kElUranus) {
-    zeta = s - p;
-    eta = s - q;
-    theta = g - s;
-  } else {
-    zeta = g - p;
-    eta = g - q;
-    theta = g - s;
-  }
+// Each entry of A as one of the moment's angles, for the planets that use it.
+Arguments ArgumentsFor(int planet, const PerturbationArguments& m) {
+  using P = PerturbationArguments;
   Arguments a{};
-  a.nu = t / 5.0 + 0.1;
-  SetArgument(a, A::kNone, 0.0);
-  // Only the arguments the planet's terms use.
+  a.nu = m.nu;
+  a.multiples[static_cast<int>(A::kNone)] = &kOnes;
+  auto set = [&](A id, int angle) { a.multiples[static_cast<int>(id)] = &m.angles[angle]; };
   if (planet == kElJupiter || planet == kElSaturn) {
-    SetArgument(a, A::kV, 5 * q - 2 * p);
-    SetArgument(a, A::kW, 2 * p - 6 * q + 3 * s);
-    SetArgument(a, A::kZeta, zeta);
-    SetArgument(a, A::kQ, q);
-    if (planet == kElSaturn) SetArgument(a, A::kPsi, psi);
+    set(A::kV, P::kV);
+    set(A::kW, P::kW);
+    set(A::kZeta, P::kQMinusP);
+    set(A::kQ, P::kQ);
+    set(A::kPsi, P::kSMinusQ);
   } else if (planet == kElUranus) {
-    SetArgument(a, A::kH, 2 * g - s);
-    SetArgument(a, A::kW, 2 * p - 6 * q + 3 * s);
-    SetArgument(a, A::kZeta, zeta);
-    SetArgument(a, A::kEta, eta);
-    SetArgument(a, A::kTheta, theta);
-    SetArgument(a, A::kS, s);
-    SetArgument(a, A::kSPlusEta, s + eta);
-    SetArgument(a, A::kTwoSPlusEta, 2 * s + eta);
-    SetArgument(a, A::kSPlus3Theta, s + 3 * theta);
+    set(A::kH, P::kH);
+    set(A::kW, P::kW);
+    set(A::kZeta, P::kSMinusP);
+    set(A::kEta, P::kSMinusQ);
+    set(A::kTheta, P::kGMinusS);
+    set(A::kS, P::kS);
+    set(A::kSPlusEta, P::kSPlusEtaUranus);
+    set(A::kTwoSPlusEta, P::kTwoSPlusEtaUranus);
+    set(A::kSPlus3Theta, P::kSPlus3Theta);
   } else {
-    SetArgument(a, A::kH, 2 * g - s);
-    SetArgument(a, A::kZeta, zeta);
-    SetArgument(a, A::kEta, eta);
-    SetArgument(a, A::kTheta, theta);
-    SetArgument(a, A::kG, g);
+    set(A::kH, P::kH);
+    set(A::kZeta, P::kGMinusP);
+    set(A::kEta, P::kGMinusQ);
+    set(A::kTheta, P::kGMinusS);
+    set(A::kG, P::kG);
   }
   return a;
 }
 
 double FactorValue(const Factor& f, const Arguments& a) {
-  if (f.fn == '1') return 1.0;
-  const auto& m = a.multiples[static_cast<int>(f.arg)];
-  return f.fn == 's' ? m.Sin(f.n) : m.Cos(f.n);
+  return (*a.multiples[static_cast<int>(f.arg)])[f.slot];
 }
 
 template <std::size_t N>
@@ -468,9 +459,67 @@ double Sum(const std::array<Term, N>& terms, const Arguments& a) {
 
 }  // namespace
 
+void PerturbationArguments::Set(Angle angle, double x) {
+  AngleMultiples<kM> m;
+  m.Set(x);
+  AngleValues& v = angles[angle];
+  for (int n = -kM; n <= kM; ++n) {
+    v[n + kM] = m.Sin(n);
+    v[2 * kM + 1 + n + kM] = m.Cos(n);
+  }
+}
+
+PerturbationArguments PerturbationArgumentsAt(double t, unsigned planets) {
+  using P = PerturbationArguments;
+  const double p = ReduceTwoPi(4.14473 + 52.9691 * t);
+  const double q = ReduceTwoPi(4.641118 + 21.32991 * t);
+  const double s = ReduceTwoPi(4.250177 + 7.478172 * t);
+  const double g = ReduceTwoPi(1.46205 + 3.81337 * t);
+  PerturbationArguments m{};
+  m.nu = t / 5.0 + 0.1;
+  auto set = [&](P::Angle angle, double x) { m.Set(angle, x); };
+  const bool jupiterSaturn = (planets & (PlanetBit(kElJupiter) | PlanetBit(kElSaturn))) != 0;
+  const bool uranus = (planets & PlanetBit(kElUranus)) != 0;
+  const bool neptune = (planets & PlanetBit(kElNeptune)) != 0;
+  // Only the angles the planets' terms use.
+  if (jupiterSaturn || uranus) {
+    set(P::kW, 2 * p - 6 * q + 3 * s);
+    set(P::kSMinusQ, s - q);
+  }
+  if (jupiterSaturn) {
+    set(P::kV, 5 * q - 2 * p);
+    set(P::kQMinusP, q - p);
+    set(P::kQ, q);
+  }
+  if (uranus || neptune) {
+    set(P::kH, 2 * g - s);
+    set(P::kGMinusS, g - s);
+  }
+  if (uranus) {
+    const double eta = s - q, theta = g - s;
+    set(P::kSMinusP, s - p);
+    set(P::kS, s);
+    set(P::kSPlusEtaUranus, s + eta);
+    set(P::kTwoSPlusEtaUranus, 2 * s + eta);
+    set(P::kSPlus3Theta, s + 3 * theta);
+  }
+  if (neptune) {
+    set(P::kGMinusP, g - p);
+    set(P::kGMinusQ, g - q);
+    set(P::kG, g);
+  }
+  return m;
+}
+
 PerturbationSums OuterPerturbations(int planet, double t) {
+  if (planet < kElJupiter || planet > kElNeptune) return PerturbationSums{};
+  return OuterPerturbations(planet, PerturbationArgumentsAt(t, PlanetBit(planet)));
+}
+
+PerturbationSums OuterPerturbations(int planet, const PerturbationArguments& moment) {
   PerturbationSums out;
-  const Arguments a = ArgumentsFor(planet, t);
+  if (planet < kElJupiter || planet > kElNeptune) return out;
+  const Arguments a = ArgumentsFor(planet, moment);
   switch (planet) {
     case kElJupiter:
       out.meanLongitudeDeg = Sum(kJupiterMeanLongitude, a);

@@ -5,8 +5,12 @@
 // Calculators, ch. 23; the same terms in P. Duffett-Smith's routines), every
 // published term, sums in the units of the theory: A, B, heliocentric
 // longitude and latitude in degrees, eccentricity in 1e-7, semi-major axis
-// and radius vector in 1e-6 astronomical units.
+// and radius vector in 1e-6 astronomical units. The sines and cosines of
+// the arguments depend on the moment alone; PerturbationArgumentsAt computes
+// them once for every planet of a moment.
 #pragma once
+
+#include <array>
 
 namespace engine {
 
@@ -20,8 +24,36 @@ struct PerturbationSums {
   double radiusVector1e6 = 0.0;      // added to r after the orbit, 1e-6 AU
 };
 
+// The largest multiple of an argument in the terms.
+inline constexpr int kPerturbationMultiples = 5;
+
+// The arguments' multiples of one moment: the mean longitudes P, Q, S, G of
+// Jupiter, Saturn, Uranus and Neptune and the angles built from them.
+struct PerturbationArguments {
+  enum Angle : int {
+    kV, kW, kQMinusP, kQ, kSMinusQ, kH, kSMinusP, kGMinusS, kS, kSPlusEtaUranus,
+    kTwoSPlusEtaUranus, kSPlus3Theta, kGMinusP, kGMinusQ, kG, kAngleCount
+  };
+  // Each angle's sin(n x) for n = -5..5, then cos(n x) for n = -5..5.
+  static constexpr int kValueCount = 4 * kPerturbationMultiples + 2;
+  using AngleValues = std::array<double, kValueCount>;
+  double nu = 0.0;  // t / 5 + 0.1
+  std::array<AngleValues, kAngleCount> angles{};
+  void Set(Angle angle, double x);
+};
+
+// The bit of planet block `planet` in the set PerturbationArgumentsAt takes.
+constexpr unsigned PlanetBit(int planet) { return 1u << planet; }
+
+// The arguments at t centuries from 1899 December 31, 12h, for the planet
+// blocks whose bits are in `planets` (the other angles stay unset).
+PerturbationArguments PerturbationArgumentsAt(double t, unsigned planets);
+
 // The sums for planet block `planet` (kElJupiter..kElNeptune of Elements.h)
 // at t centuries from 1899 December 31, 12h; zero sums for other blocks.
 PerturbationSums OuterPerturbations(int planet, double t);
+
+// The same from the arguments of the moment (computed for this planet).
+PerturbationSums OuterPerturbations(int planet, const PerturbationArguments& moment);
 
 }  // namespace engine

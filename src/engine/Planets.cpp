@@ -65,21 +65,18 @@ ChartElements ElementsOf(int k) {
   }
 }
 
-PlanetOrbitPoint OrbitAt(const ChartElements& el, double meanAnomalyRad) {
-  return PlanetFromElements(meanAnomalyRad, el.eccentricity, el.perihelionRad,
-                            el.semiMajorAxisAu, el.nodeRad, el.inclinationRad);
-}
-
 // A planet K = 3..10: longitude in degrees; motion, retrograde flag and the
 // position for the declination as side effects.
 double ComputePlanet(int k) {
   const ChartElements el = ElementsOf(k);
   const double meanAnomalyRad = DegreesToTurnRadians(el.meanAnomalyDeg);
   const SunWorkingState& sun = SunState;
+  const PlanetOrbitShape shape = OrbitShape(el.eccentricity, el.perihelionRad,
+                                            el.semiMajorAxisAu, el.nodeRad, el.inclinationRad);
 
-  const PlanetOrbitPoint now = OrbitAt(el, meanAnomalyRad);
+  const PlanetOrbitPoint now = PlanetFromElements(meanAnomalyRad, shape);
   const double lambda1 = GeocentricLongitude(k, now, sun.earthLongitudeRad, sun.earthRadiusAu);
-  const PlanetOrbitPoint later = OrbitAt(el, meanAnomalyRad + el.threeHourStepRad);
+  const PlanetOrbitPoint later = PlanetFromElements(meanAnomalyRad + el.threeHourStepRad, shape);
   const double lambda2 =
       GeocentricLongitude(k, later, sun.earthLongitudeLaterRad, sun.earthRadiusLaterAu);
 
