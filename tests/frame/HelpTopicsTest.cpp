@@ -8,10 +8,12 @@
 // Contents topic must link to every other topic of the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -51,12 +53,22 @@ std::optional<std::string> ReadText(const fs::path& path) {
   return text.str();
 }
 
-// The values of the href attributes of an HTML text, in order.
+// The values of the href attributes of an HTML text, in order (the name in
+// any letter case, blanks around "=", the value in single or double quotes).
 std::vector<std::string> Links(const std::string& html) {
-  static const std::regex href(R"(href\s*=\s*["']([^"']*)["'])", std::regex::icase);
+  std::string lower = html;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   std::vector<std::string> links;
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), href); it != std::sregex_iterator(); ++it)
-    links.push_back((*it)[1].str());
+  for (std::size_t at = lower.find("href"); at != std::string::npos; at = lower.find("href", at + 4)) {
+    std::size_t eq = lower.find_first_not_of(" \t\r\n", at + 4);
+    if (eq == std::string::npos || lower[eq] != '=') continue;
+    std::size_t open = lower.find_first_not_of(" \t\r\n", eq + 1);
+    if (open == std::string::npos || (lower[open] != '"' && lower[open] != '\'')) continue;
+    std::size_t close = html.find(html[open], open + 1);
+    if (close == std::string::npos) break;
+    links.push_back(html.substr(open + 1, close - open - 1));
+  }
   return links;
 }
 
