@@ -24,6 +24,7 @@
 #include "engine/EngineState.h"
 #include "engine/Houses.h"
 #include "frame/Dialog.h"
+#include "frame/GlyphKey.h"
 #include "frame/SettingsDialogs.h"
 #include "frame/SetupDialogs.h"
 #include "frame/Toolbar.h"
@@ -145,7 +146,7 @@ constexpr std::array<Command, 53> kCommands{{
     {601, 602, "ToggleEditor", ToggleEditor, Last::Clear},
     {604, 611, "EditTextFile", nullptr, Last::Clear},
     {221, 237, "ShowHelpTopic", ShowHelpTopic, Last::Keep},
-    {240, 240, "ShowGlyphKey", nullptr, Last::Set},
+    {240, 240, "ShowGlyphKey", ShowGlyphKey, Last::Set},
 }};
 
 // Commands of the table that did not fit above: 242, 244, 70x/71x, 991..995.

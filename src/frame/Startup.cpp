@@ -22,6 +22,7 @@
 #include "engine/EngineState.h"
 #include "frame/Dialog.h"
 #include "frame/Dispatch.h"
+#include "frame/GlyphKey.h"
 #include "frame/Menus.h"
 #include "frame/ProgramData.h"
 #include "frame/Toolbar.h"
@@ -175,7 +176,9 @@ void RedrawByKind(int n, int kind) {
     aspects::RedrawAspectDisplay(n, kind);
   } else if (kind == 115) {
     display::DrawPlanetaryDataWindow(n);
-  } else if (kind != 240) {
+  } else if (kind == 240) {
+    DrawGlyphKeyWindow(n);
+  } else {
     display::DrawChartWindow(n);
   }
   platform::RefreshWindow(n);
