@@ -24,16 +24,6 @@ namespace {
 constexpr int kNoIcon = 0;
 constexpr std::array<double, 5> kDstChoices{0, 0, 0.5, 1, 2};  // buttons 1..4
 
-// The weekday of the local moment (TraitNames 8), the date and time texts,
-// and the chart's name made of them.
-void NameTransitChart() {
-  const BirthTable& b = Current.BirthFields;
-  frame::TraitNames[8] =
-      engine::WeekdayName(engine::WeekdayCount(b[kDay], b[kMonth], b[kYear], b[kHour], b[kMinute]));
-  engine::FormatChartDate();
-  ChartLabels[kCurrentName] = "TRANSIT " + ChartLabels[kCurrentDate] + " " + engine::TimeText + " Hrs";
-}
-
 // 12:00:00 universal time at London: 51 degrees 32 minutes north, 0 degrees
 // 0 minutes east, no daylight saving, zone 0; the date stays.
 void SetNoonAtLondon() {
@@ -58,6 +48,14 @@ double AskRealTimeDst() {
 }
 
 }  // namespace
+
+void NameTransitChart() {
+  const BirthTable& b = Current.BirthFields;
+  frame::TraitNames[8] =
+      engine::WeekdayName(engine::WeekdayCount(b[kDay], b[kMonth], b[kYear], b[kHour], b[kMinute]));
+  engine::FormatChartDate();
+  ChartLabels[kCurrentName] = "TRANSIT " + ChartLabels[kCurrentDate] + " " + engine::TimeText + " Hrs";
+}
 
 bool CastNoonChart() {
   const BirthTable& b = Current.BirthFields;

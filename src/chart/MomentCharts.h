@@ -22,6 +22,11 @@ extern double RealTimeDst;
 // "LONDON" (51 32N, 000 00E, daylight saving 0, zone 0), BirthFields a copy
 // of UtFields, with its weekday, date text and name; the place is " LONDON ".
 // Returns false when the date was cancelled: nothing has changed.
+// The weekday of the Current chart's local moment (TraitNames 8), its date
+// and time texts, and its name made of them: "TRANSIT " + date + " " + time
+// + " Hrs".
+void NameTransitChart();
+
 bool CastNoonChart();
 
 // Sets the Current chart to the computer's local date and clock time (hour

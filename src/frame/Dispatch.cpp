@@ -20,6 +20,7 @@
 #include "chartfiles/ChartFileDialog.h"
 #include "display/ChartWindow.h"
 #include "display/ColourCommands.h"
+#include "derived/TimeStepping.h"
 #include "engine/CastChart.h"
 #include "engine/EngineState.h"
 #include "engine/Houses.h"
@@ -94,7 +95,7 @@ std::optional<int> ResetAll(int id);
 std::optional<int> ChooseDateFormat(int id);
 
 constexpr std::array<Command, 53> kCommands{{
-    {0, 0, "ShowSteppedChart", nullptr, Last::Clear},
+    {0, 0, "ShowSteppedChart", derived::ShowSteppedChart, Last::Clear},
     {2, 23, "ChooseWindow", ChooseWindow, Last::Clear},
     {101, 101, "LoadChartFile", chartfiles::LoadChartFile, Last::Clear},
     {102, 102, "SaveChartFile", chartfiles::SaveChartFile, Last::Clear},
@@ -127,7 +128,7 @@ constexpr std::array<Command, 53> kCommands{{
     {180, 180, "SolarReturns", nullptr, Last::Clear},
     {181, 181, "LunarReturns", nullptr, Last::Clear},
     {191, 191, "SetIncrement", chart::SetIncrementCommand, Last::Keep},
-    {193, 194, "StepInTime", nullptr, Last::Keep},
+    {193, 194, "StepInTime", derived::StepInTime, Last::Keep},
     {196, 196, "AnimateChart", nullptr, Last::Clear},
     {401, 405, "SearchCommand", nullptr, Last::Clear},
     {407, 408, "SearchCommand", nullptr, Last::Clear},

@@ -1,0 +1,76 @@
+// TimeStepping.cpp: the step in time and its two commands.
+//
+// Stepping is calendar arithmetic on the five fields, not a day count: one
+// month forward from 31 January gives 31 February, which the date
+// normalisation turns into 3 March.
+#include "derived/TimeStepping.h"
+
+#include <cmath>
+#include <string>
+
+#include "chart/ChartRecord.h"
+#include "chart/ChartSlots.h"
+#include "chart/MomentCharts.h"
+#include "chart/TimeIncrement.h"
+#include "chart/TypedText.h"
+#include "engine/CastChart.h"
+#include "engine/EngineState.h"
+#include "engine/LocalTime.h"
+#include "frame/Dialog.h"
+#include "frame/Dispatch.h"
+#include "frame/WindowTable.h"
+#include "platform/Windows.h"
+
+namespace derived {
+
+namespace {
+
+constexpr int kSetIncrementCommand = 191;
+constexpr int kForwardCommand = 193;
+constexpr int kProgressionMode = 1;   // ModeValues index of the progression mode
+
+// TimeIncrement i read as a number and truncated toward zero.
+int IncrementValue(int i) {
+  return static_cast<int>(std::trunc(chart::ReadTypedNumber(chart::TrimBlanks(chart::TimeIncrement[i]))));
+}
+
+}  // namespace
+
+bool StepChart(bool forward) {
+  int sum = 0;
+  for (int i = 1; i <= 5; ++i) sum += IncrementValue(i);
+  if (sum <= 0) {
+    frame::Abandon = true;
+    return false;
+  }
+  platform::BringToTop(frame::NewestWindow);
+  chart::ChartRecord& c = chart::Current;
+  for (int i = 1; i <= 5; ++i) {
+    int step = forward ? IncrementValue(i) : -IncrementValue(i);
+    c.UtFields[i] = static_cast<std::int16_t>(std::trunc(c.BirthFields[i]) + step);
+  }
+  engine::NormalizeUtDate();
+  chart::CopyUtToBirth(1, 5);
+  if (engine::ModeValues[kProgressionMode] == 0) {
+    c.BirthFields[chart::kDaylightSaving] = 0;
+    c.UtFields[chart::kDaylightSaving] = 0;
+    engine::LocalToUniversal();
+    chart::NameTransitChart();
+    if (frame::LastDisplayCommand != 0) engine::CastChart();
+  }
+  engine::ModeValues[kProgressionMode] = 0;
+  return true;
+}
+
+std::optional<int> StepInTime(int id) {
+  if (!StepChart(id == kForwardCommand)) return kSetIncrementCommand;
+  return frame::LastDisplayCommand;
+}
+
+std::optional<int> ShowSteppedChart(int) {
+  chart::NameTransitChart();
+  frame::ShowCurrentChart(0);
+  return std::nullopt;
+}
+
+}  // namespace derived

@@ -1,0 +1,27 @@
+// TimeStepping.h: moving the Current chart through time by the increment.
+//
+// Exports StepChart (one step of TimeIncrement forward or backward on the
+// chart's local clock time), the handler of " &Forward in Time" and
+// " &Backward in Time" (StepInTime, commands 193 and 194) and of the
+// stepped chart's own display (ShowSteppedChart, command 0).
+#pragma once
+
+#include <optional>
+
+namespace derived {
+
+// One step: false (and the abandon flag set) when the five increment values
+// add up to 0 or less, so the caller asks for an increment instead. The
+// stepped moment becomes the chart's local clock time, without daylight
+// saving; the chart is named "TRANSIT ..." and, when something was shown
+// before (LastDisplayCommand), cast again.
+bool StepChart(bool forward);
+
+// 193 forward, 194 backward: the step, then the display that was last shown
+// (re-dispatched), or the Set Increment dialog (191) when no step is set.
+std::optional<int> StepInTime(int id);
+
+// Command 0, reached by re-dispatch: the stepped chart in a chart window.
+std::optional<int> ShowSteppedChart(int id);
+
+}  // namespace derived
