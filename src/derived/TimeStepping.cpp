@@ -36,25 +36,34 @@ int IncrementValue(int i) {
 
 }  // namespace
 
+void StepLocalTime(const TimeStep& step, bool forward) {
+  chart::ChartRecord& c = chart::Current;
+  for (int i = 1; i <= 5; ++i) {
+    int amount = forward ? step[i] : -step[i];
+    c.UtFields[i] = static_cast<std::int16_t>(std::trunc(c.BirthFields[i]) + amount);
+  }
+  engine::NormalizeUtDate();
+  chart::CopyUtToBirth(1, 5);
+}
+
+void DropDaylightSaving() {
+  chart::Current.BirthFields[chart::kDaylightSaving] = 0;
+  chart::Current.UtFields[chart::kDaylightSaving] = 0;
+  engine::LocalToUniversal();
+}
+
 bool StepChart(bool forward) {
+  TimeStep step{};
   int sum = 0;
-  for (int i = 1; i <= 5; ++i) sum += IncrementValue(i);
+  for (int i = 1; i <= 5; ++i) sum += (step[i] = IncrementValue(i));
   if (sum <= 0) {
     frame::Abandon = true;
     return false;
   }
   platform::BringToTop(frame::NewestWindow);
-  chart::ChartRecord& c = chart::Current;
-  for (int i = 1; i <= 5; ++i) {
-    int step = forward ? IncrementValue(i) : -IncrementValue(i);
-    c.UtFields[i] = static_cast<std::int16_t>(std::trunc(c.BirthFields[i]) + step);
-  }
-  engine::NormalizeUtDate();
-  chart::CopyUtToBirth(1, 5);
+  StepLocalTime(step, forward);
   if (engine::ModeValues[kProgressionMode] == 0) {
-    c.BirthFields[chart::kDaylightSaving] = 0;
-    c.UtFields[chart::kDaylightSaving] = 0;
-    engine::LocalToUniversal();
+    DropDaylightSaving();
     chart::NameTransitChart();
     if (frame::LastDisplayCommand != 0) engine::CastChart();
   }

@@ -6,9 +6,20 @@
 // stepped chart's own display (ShowSteppedChart, command 0).
 #pragma once
 
+#include <array>
 #include <optional>
 
 namespace derived {
+
+// A step of hours, minutes, days, months and years (index 1..5).
+using TimeStep = std::array<int, 6>;
+
+// The chart's local clock time (BirthFields 1..5) moved by the step,
+// normalised through the calendar.
+void StepLocalTime(const TimeStep& step, bool forward);
+
+// Daylight saving 0 from now on, and the universal time again.
+void DropDaylightSaving();
 
 // One step: false (and the abandon flag set) when the five increment values
 // add up to 0 or less, so the caller asks for an increment instead. The

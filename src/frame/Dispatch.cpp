@@ -20,6 +20,7 @@
 #include "chartfiles/ChartFileDialog.h"
 #include "display/ChartWindow.h"
 #include "display/ColourCommands.h"
+#include "derived/Animation.h"
 #include "derived/TimeStepping.h"
 #include "engine/CastChart.h"
 #include "engine/EngineState.h"
@@ -129,7 +130,7 @@ constexpr std::array<Command, 53> kCommands{{
     {181, 181, "LunarReturns", nullptr, Last::Clear},
     {191, 191, "SetIncrement", chart::SetIncrementCommand, Last::Keep},
     {193, 194, "StepInTime", derived::StepInTime, Last::Keep},
-    {196, 196, "AnimateChart", nullptr, Last::Clear},
+    {196, 196, "AnimateChart", derived::AnimateChart, Last::Clear},
     {401, 405, "SearchCommand", nullptr, Last::Clear},
     {407, 408, "SearchCommand", nullptr, Last::Clear},
     {410, 410, "SearchCommand", nullptr, Last::Clear},

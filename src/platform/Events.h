@@ -33,7 +33,7 @@ struct Event {
   bool vertical = true;  // scroll bar
   ScrollCode scroll = ScrollCode::LineDown;
   int scrollPos = 0;
-  int key = 0;
+  int key = 0;           // Key: the character in capitals, 27 for Esc, 32 for space
 };
 
 // Blocks until an event is queued and returns it. In unattended mode (tests)

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -40,6 +41,7 @@ class ImageView : public QWidget {
  public:
   ImageView(int number, QWidget* parent) : QWidget(parent), number_(number), canvas_(&image_, 0, 0) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
   }
 
   qt::QtCanvas& Surface() { return canvas_; }
@@ -64,6 +66,12 @@ class ImageView : public QWidget {
     painter.drawImage(0, 0, image_);
   }
   void resizeEvent(QResizeEvent*) override { FitImage(); }
+  void keyPressEvent(QKeyEvent* e) override {
+    Event event = MakeEvent(EventKind::Key, number_);
+    if (e->key() == Qt::Key_Escape) event.key = 27;
+    else if (!e->text().isEmpty()) event.key = e->text().toUpper().at(0).toLatin1();
+    if (event.key != 0) qt::Queue(event);
+  }
   void mousePressEvent(QMouseEvent* e) override {
     Event event = MakeEvent(EventKind::MouseDown, number_);
     event.x = e->position().toPoint().x();
@@ -260,6 +268,7 @@ bool CreateContentWindow(int number, const std::string& caption, int x, int y,
   contents[number] = window;
   window->show();
   window->Layout();
+  window->View()->setFocus();   // keys go to the newest window
   window->quietResize = false;
   if (strip && strip->isVisible()) strip->raise();
   qt::Queue(MakeEvent(EventKind::Paint, number));
@@ -333,6 +342,7 @@ void BringToTop(int number) {
   if (ContentWindow* w = Content(number)) {
     mdiArea->setActiveSubWindow(w);
     w->raise();
+    w->View()->setFocus();
     if (strip && strip->isVisible()) strip->raise();
   }
 }
