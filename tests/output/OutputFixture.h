@@ -28,6 +28,8 @@ class OutputTest : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(folder.File("config"));
     std::filesystem::create_directories(folder.File("ascii"));
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    configBefore = before ? before : "";
     setenv("XDG_CONFIG_HOME", folder.File("config").c_str(), 1);
     ASSERT_TRUE(kestrel_test::StartProgram(folder));
     platform::SetChooserHook([this](const platform::ChooserRequest& request) -> std::optional<std::string> {
@@ -45,8 +47,10 @@ class OutputTest : public ::testing::Test {
   void TearDown() override {
     kestrel_test::StopProgram();
     output::ResetCaptureFile();
-    unsetenv("XDG_CONFIG_HOME");
+    if (configBefore.empty()) unsetenv("XDG_CONFIG_HOME");
+    else setenv("XDG_CONFIG_HOME", configBefore.c_str(), 1);
   }
+  std::string configBefore;   // the per-user folder of the test process
 
   // Writes bytes to a file below the program folder; returns its host path.
   std::string WriteFile(const std::string& relative, const std::string& bytes) {

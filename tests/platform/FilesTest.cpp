@@ -74,9 +74,11 @@ TEST_F(FilesTest, AWriteIntoAMissingFolderFails) {
 
 TEST_F(FilesTest, WindowsDirectoryIsPrivate) {
   fs::path config = root / "config";
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  std::string kept = before ? before : "";
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   std::string dir = platform::WindowsDirectory();
-  unsetenv("XDG_CONFIG_HOME");
+  if (before) setenv("XDG_CONFIG_HOME", kept.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(dir, (config / "kestrel").string());
   struct stat st {};
   ASSERT_EQ(stat(dir.c_str(), &st), 0);
