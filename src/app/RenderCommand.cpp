@@ -1,9 +1,9 @@
 // RenderCommand.cpp: the `orrery render` command-line verb.
 //
-// Sections: options; casting the chart through `orrery chart`; the picture.
-// The chart is cast by RunChartCommand itself with its listing sent
-// nowhere, so both verbs accept exactly the same birth data and stored
-// charts and refuse bad input with the same messages.
+// Sections: options; the data the picture needs; the picture.
+// The chart is cast by the chart verb's own code (CastChartFromOptions), so
+// both verbs accept exactly the same birth data and stored charts and refuse
+// bad input with the same messages.
 #include "app/RenderCommand.h"
 
 #include <cctype>
@@ -11,7 +11,6 @@
 #include <iostream>
 #include <memory>
 #include <ostream>
-#include <streambuf>
 
 #include "app/ChartCommand.h"
 #include "aspects/OrbSettings.h"
@@ -92,21 +91,7 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
   return true;
 }
 
-// ---- Casting the chart through `orrery chart` -----------------------------------
-
-// A stream buffer that drops everything.
-class NullBuffer : public std::streambuf {
- protected:
-  int overflow(int c) override { return c; }
-};
-
-int CastThroughChartCommand(const std::vector<std::string>& chartArgs) {
-  NullBuffer nowhere;
-  std::streambuf* kept = std::cout.rdbuf(&nowhere);
-  int status = RunChartCommand(chartArgs);
-  std::cout.rdbuf(kept);
-  return status;
-}
+// ---- The data the picture needs ------------------------------------------------
 
 // The orb settings (for the hub aspect lines), the glyphs and the default
 // colour scheme, as the desktop program has them after start-up.
@@ -150,7 +135,7 @@ int RunRenderCommand(const std::vector<std::string>& args) {
   if (!ParseOptions(args, options)) return kUsageError;
   // Pictures are drawn off the screen; no display is needed.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (int status = CastThroughChartCommand(options.chartArgs); status != 0) return status;
+  if (int status = CastChartFromOptions(options.chartArgs); status != 0) return status;
   if (!LoadDisplayData()) return kDataError;
   std::string error;
   if (!platform::WritePicture(DrawPicture(options), options.out, &error)) {
