@@ -67,10 +67,8 @@ Rings ComputeRings(const SizeClass& size) {
   return r;
 }
 
-bool Monochrome() { return platform::DisplayColourCount() == 2; }
-
 platform::Colour PointColour(int i) {
-  if (Monochrome()) return ItemColour(kPlanets);
+  if (platform::MonochromeDisplay()) return ItemColour(kPlanets);
   if ((i == chart::kSun || i == chart::kMoon) && EclipseFlag) return kRed;
   if (i == chart::kAscendant || i == chart::kMidHeaven) return ItemColour(kAscMc);
   if (i == chart::kVertex || i == chart::kEastPoint) return ItemColour(kWheelSpokes);

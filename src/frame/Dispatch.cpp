@@ -172,8 +172,6 @@ const Command* FindCommand(int id) {
 
 // ---- Refusals and closing step --------------------------------------------
 
-bool Monochrome() { return platform::DisplayColourCount() == 2; }
-
 bool RefusedWhileMaximized() {
   if (!WindowMaximized) return false;
   platform::Beep();
@@ -218,7 +216,7 @@ std::optional<int> ToggleMinor(int) {
 
 // Relabels the grid group for text mode (greyed) or grid mode.
 void RelabelGridGroup(bool textMode) {
-  if (!Monochrome()) platform::SetMenuItemText(135, textMode ? "TEXT OPTIONS: " : "GRID ASPECT OPTIONS: ");
+  if (!platform::MonochromeDisplay()) platform::SetMenuItemText(135, textMode ? "TEXT OPTIONS: " : "GRID ASPECT OPTIONS: ");
   const std::array<std::pair<int, const char*>, 3> items{{
       {137, " &Aspects      Full Orb "}, {139, "     ::             &Extended"}, {140, "  &Compare Charts Full Orb"}}};
   for (const auto& [item, text] : items) {
@@ -446,7 +444,7 @@ void DispatchCommand(int id) {
   for (;;) {
     CurrentCommand = static_cast<std::int16_t>(id);
     engine::PlanetMask.fill(1);
-    if (Monochrome() && ColourCommand(id)) {
+    if (platform::MonochromeDisplay() && ColourCommand(id)) {
       platform::Beep();
       return;
     }

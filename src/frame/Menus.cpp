@@ -123,7 +123,7 @@ std::vector<Popup> MenuBarTables(bool monochrome) {
 }
 
 void BuildMenuBar() {
-  platform::SetMenuBar(MenuBarTables(platform::DisplayColourCount() == 2));
+  platform::SetMenuBar(MenuBarTables(platform::MonochromeDisplay()));
   platform::CheckMenuItem(992, true);
   platform::CheckMenuItem(601, true);
 }

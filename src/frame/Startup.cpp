@@ -77,12 +77,10 @@ bool Loaded(const DataFileError& error) {
   return false;
 }
 
-bool Monochrome() { return platform::DisplayColourCount() == 2; }
-
 bool InitialiseTables() {
   platform::Size screen = platform::ScreenSize();
   display::LoadGlyphs();
-  display::LoadColourFile(Monochrome() ? "\\data\\mono.col" : "\\data\\default.col");
+  display::LoadColourFile(platform::MonochromeDisplay() ? "\\data\\mono.col" : "\\data\\default.col");
   display::ApplyColourTable();
   if (!Loaded(LoadElementFile())) return false;
   CPL = 74;
@@ -129,7 +127,7 @@ bool StartupSteps(const StartupOptions& options) {
   CheckResources();
   if (!ReadSettingsAndBuildFrame()) return false;
   platform::CheckMenuItem(601, true);
-  if (Monochrome()) {
+  if (platform::MonochromeDisplay()) {
     display::LoadColourFile("\\data\\mono2.col");
     display::ApplyColourTable();
     display::InstallContrastLineStyles();

@@ -46,8 +46,6 @@ constexpr int kArtHeightUnits = 36;
 platform::Bitmap stripPicture;     // the whole strip as first drawn
 platform::Bitmap panelPicture;     // the chart panel's area of it
 
-bool Monochrome() { return platform::DisplayColourCount() == 2; }
-
 double Unit() { return platform::ClientSize(platform::kToolbarWindow).width / 640.0; }
 
 int Margin() { return static_cast<int>(std::lround(7.0 * platform::MainClientSize().height / 480.0)); }
@@ -141,7 +139,7 @@ void BlitPicture(const platform::Bitmap& picture, int x, int y, int width, int h
 std::optional<int> ScanButtons(int x, int y, bool leftDown) {
   double unit = Unit();
   int height = StripHeight();
-  bool mono = Monochrome();
+  bool mono = platform::MonochromeDisplay();
   for (;;) {
     if (y < 0 || y > height) return std::nullopt;
     for (int i = 0; i < static_cast<int>(ToolbarButtons.size()); ++i) {
@@ -218,9 +216,9 @@ void CreateToolbar() {
   int height = static_cast<int>(std::lround(36.0 * client.height / 480.0));
   platform::CreateStripWindow(platform::kToolbarWindow, 1, 1, client.width, height);
   platform::Canvas& c = platform::WindowCanvas(platform::kToolbarWindow);
-  c.FillRect(0, 0, c.Width(), c.Height(), Monochrome() ? kWhite : kStripGrey);
+  c.FillRect(0, 0, c.Width(), c.Height(), platform::MonochromeDisplay() ? kWhite : kStripGrey);
   double unit = client.width / 640.0;
-  BlitPicture(ToolbarArt(Monochrome()), 0, 0, static_cast<int>(620 * unit), height);
+  BlitPicture(ToolbarArt(platform::MonochromeDisplay()), 0, 0, static_cast<int>(620 * unit), height);
   stripPicture = platform::WindowImage(platform::kToolbarWindow);
   int panelLeft = static_cast<int>(kPanelLeftUnits * unit);
   panelPicture = c.CopyArea(panelLeft, 2, static_cast<int>(kPanelRightUnits * unit), height);
@@ -256,8 +254,8 @@ void UpdateChartPanel() {
     c.DrawBitmap(display::BackgroundBitmaps.captureIndicator, static_cast<int>(401 * unit), m,
                  static_cast<int>(25 * unit), static_cast<int>(strip.height - 2.5 * m));
   }
-  c.SetTextColour(Monochrome() ? kBlack : display::TextInk);
-  c.SetTextBackground(Monochrome() ? kWhite : display::PanelGrey, false);
+  c.SetTextColour(platform::MonochromeDisplay() ? kBlack : display::TextInk);
+  c.SetTextBackground(platform::MonochromeDisplay() ? kWhite : display::PanelGrey, false);
   c.Text(static_cast<int>(435 * unit), static_cast<int>(140 * sy),
          "CURRENT : " + chart::ChartLabels[chart::kCurrentName].substr(0, 19));
   c.Text(static_cast<int>(435 * unit), static_cast<int>(275 * sy),

@@ -34,6 +34,8 @@ void SetResourceOverride(std::optional<ResourceOverride> figures);
 
 // Number of colours the display shows; 2 on a monochrome display.
 int DisplayColourCount();
+// True on a 2-colour display, where the program takes its monochrome variants.
+bool MonochromeDisplay();
 void SetColourCountOverride(std::optional<int> colours);
 
 struct LocalTime {

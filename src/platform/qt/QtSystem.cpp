@@ -83,6 +83,8 @@ int DisplayColourCount() {
   return depth >= 31 ? 1 << 30 : 1 << depth;
 }
 
+bool MonochromeDisplay() { return DisplayColourCount() == 2; }
+
 void SetColourCountOverride(std::optional<int> colours) { colourOverride = colours; }
 
 LocalTime Now() {
