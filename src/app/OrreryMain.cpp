@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AspectsCommand.h"
-#include "app/ChartCommand.h"
-#include "app/LookupCommand.h"
-#include "app/RenderCommand.h"
-#include "frame/Startup.h"
+#include "cli/AspectsCommand.h"
+#include "cli/ChartCommand.h"
+#include "cli/LookupCommand.h"
+#include "cli/RenderCommand.h"
+#include "app/Startup.h"
 #include "platform/Windows.h"
 
 namespace {
@@ -24,16 +24,16 @@ struct Verb {
 
 // Command-line verbs.
 const std::vector<Verb> kVerbs = {
-    {"chart", app::RunChartCommand},
-    {"render", app::RunRenderCommand},
-    {"aspects", app::RunAspectsCommand},
-    {"place", app::RunPlaceCommand},
-    {"zone", app::RunZoneCommand},
-    {"dst", app::RunDstCommand},
+    {"chart", cli::RunChartCommand},
+    {"render", cli::RunRenderCommand},
+    {"aspects", cli::RunAspectsCommand},
+    {"place", cli::RunPlaceCommand},
+    {"zone", cli::RunZoneCommand},
+    {"dst", cli::RunDstCommand},
 };
 
 int RunDesktop(int argc, char** argv) {
-  frame::StartupOptions options;
+  app::StartupOptions options;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--program-dir" && i + 1 < argc) {
@@ -44,7 +44,7 @@ int RunDesktop(int argc, char** argv) {
     }
   }
   platform::InitHost(argc, argv);
-  frame::Startup(options);
+  app::Startup(options);
 }
 
 }  // namespace

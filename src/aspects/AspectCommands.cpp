@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "aspects/AspectListing.h"
-#include "display/Colours.h"
-#include "frame/Dispatch.h"
-#include "frame/WindowTable.h"
+#include "model/Colours.h"
+#include "model/Modes.h"
+#include "services/WindowTable.h"
 #include "output/CaptureFile.h"
 #include "output/ReportFile.h"
 #include "output/TextWindows.h"
@@ -50,12 +50,12 @@ std::vector<std::string> Wrapped(const std::string& line, std::size_t width) {
 void DrawGridOrGraphic(int n, int c) {
   SetAspectMode(c);
   DrawListingPicture(n);
-  frame::SnapshotWindow();
-  if (frame::MultipleWindows) frame::PaintSkipCount = 1;
+  services::SnapshotWindow();
+  if (services::MultipleWindows) services::PaintSkipCount = 1;
 }
 
 void ShowGrid(int c) {
-  int n = frame::OpenWindow("GRID " + ModeTitle + NameLine, c);
+  int n = services::OpenWindow("GRID " + ModeTitle + NameLine, c);
   if (n != 0) DrawGridOrGraphic(n, c);
   if (output::CaptureOpen) {
     SetAspectMode(c);
@@ -70,11 +70,11 @@ void ShowTextListing(int c) {
   ListAspects();
   output::CloseReportFile();
   output::ShowReport(title, c * kTextKindFactor);
-  frame::SnapshotWindow();
+  services::SnapshotWindow();
 }
 
 void ShowGraphic(int c) {
-  int n = frame::OpenWindow("GRAPHIC " + ModeTitle + NameLine, c);
+  int n = services::OpenWindow("GRAPHIC " + ModeTitle + NameLine, c);
   if (n != 0) DrawGridOrGraphic(n, c);
 }
 
@@ -84,7 +84,7 @@ bool IsAspectDisplayKind(int kind) { return (kind >= 137 && kind <= 141) || (kin
 
 std::optional<int> RunAspectCommand(int c) {
   if (!IsAspectDisplayKind(c)) return std::nullopt;
-  GridMode = c <= kLastGridCommand && !frame::TextMode;
+  GridMode = c <= kLastGridCommand && !model::TextMode;
   SetAspectMode(c);
   if (GridMode) {
     ShowGrid(c);
@@ -93,13 +93,13 @@ std::optional<int> RunAspectCommand(int c) {
   } else {
     ShowGraphic(c);
   }
-  frame::LastDisplayCommand = static_cast<std::int16_t>(c);
+  model::LastDisplayCommand = static_cast<std::int16_t>(c);
   return std::nullopt;
 }
 
 void RedrawAspectDisplay(int n, int kind) {
   SetAspectMode(kind);
-  if (frame::TextMode && kind <= kLastGridCommand) {
+  if (model::TextMode && kind <= kLastGridCommand) {
     output::RepaintTextWindow(n);
     return;
   }

@@ -6,13 +6,13 @@
 #include <cctype>
 #include <cmath>
 
-#include "aspects/AspectSet.h"
+#include "model/AspectSet.h"
 #include "aspects/FindAspect.h"
-#include "aspects/OrbSettings.h"
-#include "aspects/OrbTables.h"
-#include "chart/ChartRecord.h"
-#include "frame/Dispatch.h"
-#include "frame/ProgramData.h"
+#include "model/OrbSettings.h"
+#include "model/OrbTables.h"
+#include "model/ChartRecord.h"
+#include "model/Modes.h"
+#include "model/ProgramData.h"
 #include "output/CaptureFile.h"
 #include "output/ReportFile.h"
 #include "texts/AspectText.h"
@@ -70,7 +70,7 @@ std::string TitleFor(int mode) {
 
 std::string First3(const std::string& text) { return text.substr(0, 3); }
 
-const std::string& PointName(int p) { return frame::PlanetNames[static_cast<std::size_t>(p)]; }
+const std::string& PointName(int p) { return model::PlanetNames[static_cast<std::size_t>(p)]; }
 
 // A whole number rounded half to even, as text.
 std::string RoundedText(double value) {
@@ -107,7 +107,7 @@ std::string PairEntry(int i, int j, bool withText) {
   OrbText = First3(OrbText);
   if (withText && i <= kLastPlanet)
     texts::AspectText(i, j, r.aspect, AspectNature(i, j, r.aspect), OrbText, OrbUnit, "", AspectMode, false);
-  return First3(frame::AspectNames[static_cast<std::size_t>(r.aspect)]) + " " + First3(PointName(j)) + mark +
+  return First3(model::AspectNames[static_cast<std::size_t>(r.aspect)]) + " " + First3(PointName(j)) + mark +
          OrbText + ": ";
 }
 
@@ -165,7 +165,7 @@ void SetAspectMode(int x) {
 }
 
 void ListAspects() {
-  if (frame::TextMode) {
+  if (model::TextMode) {
     for (const std::string& line : HeaderLines()) output::WriteReportLine(line);
     BodyLines(true);
   } else if (output::CaptureOpen) {

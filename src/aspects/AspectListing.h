@@ -53,7 +53,7 @@ extern std::array<std::array<double, 11>, 11> ParallelOrbs;
 // AspectCounts and sets AspectTestCount to 16.
 void SetAspectMode(int x);
 
-// The listing of the mode in force. In text mode (frame::TextMode) its
+// The listing of the mode in force. In text mode (model::TextMode) its
 // header goes to the open report file, followed by the interpretation of
 // each aspect whose first point is a planet; otherwise, while the Disk
 // Capture File is open, the banner is shown and the whole listing (header,

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "aspects/AspectSet.h"
-#include "aspects/OrbTables.h"
-#include "chart/ChartRecord.h"
-#include "frame/ProgramData.h"
+#include "model/AspectSet.h"
+#include "model/OrbTables.h"
+#include "model/ChartRecord.h"
+#include "model/ProgramData.h"
 #include "output/CaptureFile.h"
 
 namespace aspects {
@@ -34,10 +34,10 @@ AspectResult FindAspect(double lon1, double lon2) {
   int last = std::clamp<int>(AspectTestCount, 0, kAspectCount);
   for (int a = 1; a <= last; ++a) {
     if (ActiveAspects[a] == 0) continue;
-    r.orbDistance = std::fabs(frame::AspectAngles[a] - r.separation);
+    r.orbDistance = std::fabs(model::AspectAngles[a] - r.separation);
     if (CurrentOrbs[a] >= r.orbDistance) {
       r.aspect = static_cast<std::int16_t>(a);
-      r.angle = static_cast<std::int16_t>(std::trunc(frame::AspectAngles[a]));
+      r.angle = static_cast<std::int16_t>(std::trunc(model::AspectAngles[a]));
       break;
     }
   }
@@ -47,14 +47,14 @@ AspectResult FindAspect(double lon1, double lon2) {
 int AspectNature(int i, int j, int aspect) {
   switch (aspect) {
     case kOpposition: case kSquare: case kInconjunct: case kSemiSquare: case kSesqiquadrate:
-      return frame::kStressful;
+      return model::kStressful;
     case kTrine: case kSextile: case kSemiSextile: case kQuintile: case kSemiQuintile:
     case kBiQuintile: case kTridectile: case kSeptile: case kNonagon: case kVigintile:
-      return frame::kHarmonious;
+      return model::kHarmonious;
     default: break;
   }
   bool inTable = i >= 1 && i <= kLastTextPoint && j >= 1 && j <= kLastTextPoint;
-  return inTable ? frame::ConjunctionNature[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] : 0;
+  return inTable ? model::ConjunctionNature[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] : 0;
 }
 
 std::string ApplyingMark(int mode, int i, int j, double lon1, double lon2, const AspectResult& result) {
@@ -65,7 +65,7 @@ std::string ApplyingMark(int mode, int i, int j, double lon1, double lon2, const
   double secondSpeed = secondFixed ? 0 : MotionOf(j);
   bool faster = firstSpeed > secondSpeed;
   int aspect = std::clamp<int>(result.aspect, 0, kAspectCount);
-  bool inside = frame::AspectAngles[aspect] > result.separation;
+  bool inside = model::AspectAngles[aspect] > result.separation;
   if ((ahead ^ faster ^ inside) == 0) return " ";
   return output::CaptureOpen || output::PrinterOutputActive ? "+" : "~";
 }

@@ -6,7 +6,7 @@
 // AspectNature and ApplyingMark. Longitudes and angles in degrees,
 // 0..360; orbs are aspects::CurrentOrbs; the test scans aspects
 // 1..aspects::AspectTestCount whose aspects::ActiveAspects switch is on, at
-// the angles of frame::AspectAngles. Points are PointIndex values.
+// the angles of model::AspectAngles. Points are PointIndex values.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,7 @@ AspectResult FindAspect(double lon1, double lon2);
 // The nature of an aspect between points i and j (1..14): 1 stressful for
 // the Opposition, Square, Inconjunct, Semi-square and Sesqiquadrate, 0
 // harmonious for the Trine, Sextile, Semi-sextile and aspects 10..16, and
-// for the Conjunct (or any other number) the pair's frame::ConjunctionNature
+// for the Conjunct (or any other number) the pair's model::ConjunctionNature
 // (0, 1 or 2 mixed). Points outside 1..14 read the conjunction nature 0.
 int AspectNature(int i, int j, int aspect);
 

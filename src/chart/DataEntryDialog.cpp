@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "chart/BirthDataReader.h"
-#include "chart/CentredDialog.h"
-#include "chart/ChartRecord.h"
+#include "model/BirthDataReader.h"
+#include "services/CentredDialog.h"
+#include "model/ChartRecord.h"
 #include "chart/Dst.h"
 #include "chart/DstDialogs.h"
 #include "chart/FieldOrder.h"
@@ -22,12 +22,12 @@
 #include "chart/TextInputDialog.h"
 #include "chart/TimeIncrement.h"
 #include "chart/TimeZones.h"
-#include "chart/TypedText.h"
+#include "model/TypedText.h"
 #include "engine/ChartDate.h"
-#include "frame/Dialog.h"
-#include "frame/Dispatch.h"
-#include "frame/Toolbar.h"
-#include "frame/WindowTable.h"
+#include "services/Dialog.h"
+#include "chart/CurrentChartWindow.h"
+#include "services/Toolbar.h"
+#include "services/WindowTable.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 
@@ -273,8 +273,8 @@ void RunEntryDialog(EntryRun& run) {
   platform::ShowDialog(dialog);
   platform::SetFocusControl(dialog, kEntryName);
   FieldUsed(run.fields, kEntryName);
-  frame::RunDialog(dialog, [&run](const platform::Event& event) { return OnEntryControl(run, event); });
-  frame::EndDialog(dialog);
+  services::RunDialog(dialog, [&run](const platform::Event& event) { return OnEntryControl(run, event); });
+  services::EndDialog(dialog);
   EntryDialog = 0;
 }
 
@@ -299,10 +299,10 @@ void FocusEntryField(int control) {
 void DataEntryDialog() {
   ChartBefore before = KeepChart();
   EntryRun run;
-  frame::DataEntryRunning = true;
+  services::DataEntryRunning = true;
   RunEntryDialog(run);
-  frame::DataEntryRunning = false;
-  frame::Abandon = !run.accepted;
+  services::DataEntryRunning = false;
+  services::Abandon = !run.accepted;
   if (run.accepted) {
     CommitBirthEntry(run.entry);
   } else {
@@ -321,8 +321,8 @@ void ResetEntryDialogs() {
 
 std::optional<int> NewChart(int id) {
   DataEntryDialog();
-  if (!frame::Abandon) frame::ShowCurrentChart(id);
-  frame::UpdateChartPanel();
+  if (!services::Abandon) chart::ShowCurrentChart(id);
+  services::UpdateChartPanel();
   return std::nullopt;
 }
 

@@ -45,10 +45,10 @@ void FocusEntryField(int control);
 // " Error - Timezone & Longitude Do Not Agree" at the time zone field, with
 // no beep); the numbers read so far stay in the Current chart. An accepted
 // entry closes the dialog and is committed and cast. "&Abort" (or closing
-// the dialog) sets frame::Abandon and puts back the birth data, name, place
+// the dialog) sets services::Abandon and puts back the birth data, name, place
 // and SolarTimeFlag the chart had when the dialog opened, so nothing of a
 // failed OK or of the zone help is left in it. While the dialog runs,
-// frame::DataEntryRunning is set and no window snapshot is taken.
+// services::DataEntryRunning is set and no window snapshot is taken.
 void DataEntryDialog();
 
 // Puts the program-wide tables of the input dialogs back to their start-up

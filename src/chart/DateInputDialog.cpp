@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "chart/BirthDataReader.h"
-#include "chart/CentredDialog.h"
-#include "chart/ChartRecord.h"
-#include "chart/ChartSlots.h"
+#include "model/BirthDataReader.h"
+#include "services/CentredDialog.h"
+#include "model/ChartRecord.h"
+#include "model/ChartSlots.h"
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
-#include "frame/Dialog.h"
+#include "services/Dialog.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 
@@ -63,10 +63,10 @@ bool DateInputDialog(std::string& dateText) {
   platform::ShowDialog(dialog);
   platform::SetFocusControl(dialog, kDate);
   bool cancelled = true;
-  frame::RunDialog(dialog, [&](const platform::Event& event) {
+  services::RunDialog(dialog, [&](const platform::Event& event) {
     bool enter = event.id == kDate && event.notice == platform::ControlNotice::EnterPressed;
     if (event.id == kCancel) {
-      frame::Abandon = true;
+      services::Abandon = true;
       return true;
     }
     if (event.id != kOk && !enter) return false;
@@ -79,7 +79,7 @@ bool DateInputDialog(std::string& dateText) {
     cancelled = false;
     return true;
   });
-  frame::EndDialog(dialog);
+  services::EndDialog(dialog);
   return cancelled;
 }
 

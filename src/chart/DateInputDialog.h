@@ -26,7 +26,7 @@ bool ReadDateText(const std::string& text);
 // field) stores the typed date through ReadDateText; a refused date keeps
 // the dialog open with the focus in the field. Returns false once a date was
 // stored (dateText then holds the text typed), true when the dialog was
-// cancelled ("&Cancel" or closing it; nothing stored, frame::Abandon set).
+// cancelled ("&Cancel" or closing it; nothing stored, services::Abandon set).
 bool DateInputDialog(std::string& dateText);
 
 }  // namespace chart

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "chart/TypedText.h"
+#include "model/TypedText.h"
 #include "engine/Calendar.h"
 #include "platform/Files.h"
 

@@ -8,13 +8,13 @@
 
 #include <array>
 
-#include "chart/CentredDialog.h"
+#include "services/CentredDialog.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/Dst.h"
 #include "chart/FieldOrder.h"
 #include "chart/PlaceDialogs.h"
 #include "engine/ChartDate.h"
-#include "frame/Dialog.h"
+#include "services/Dialog.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 
@@ -194,9 +194,9 @@ void RunUpdateDialog(const DstRegion& region) {
   platform::ShowDialog(dialog);
   platform::SetFocusControl(dialog, kUpdateStartDate);
   FieldUsed(run.fields, kUpdateStartDate);  // the opening prompt is the date field's
-  frame::RunDialog(dialog, [&run](const platform::Event& event) { return OnUpdateControl(run, event); });
+  services::RunDialog(dialog, [&run](const platform::Event& event) { return OnUpdateControl(run, event); });
   if (platform::DialogExists(dialog)) KeepUpdateTexts(dialog);
-  frame::EndDialog(dialog);
+  services::EndDialog(dialog);
 }
 
 }  // namespace

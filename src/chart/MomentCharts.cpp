@@ -4,16 +4,17 @@
 #include <array>
 #include <string>
 
-#include "chart/ChartRecord.h"
-#include "chart/ChartSlots.h"
+#include "model/ChartRecord.h"
+#include "model/ChartSlots.h"
 #include "chart/DateInputDialog.h"
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
 #include "engine/LocalTime.h"
-#include "frame/Dispatch.h"
-#include "frame/ProgramData.h"
+#include "chart/CurrentChartWindow.h"
+#include "model/ProgramData.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
+#include "model/Modes.h"
 
 namespace chart {
 
@@ -51,7 +52,7 @@ double AskRealTimeDst() {
 
 void NameTransitChart() {
   const BirthTable& b = Current.BirthFields;
-  frame::TraitNames[8] =
+  model::TraitNames[8] =
       engine::WeekdayName(engine::WeekdayCount(b[kDay], b[kMonth], b[kYear], b[kHour], b[kMinute]));
   engine::FormatChartDate();
   ChartLabels[kCurrentName] = "TRANSIT " + ChartLabels[kCurrentDate] + " " + engine::TimeText + " Hrs";
@@ -85,17 +86,17 @@ void CastRealTimeChart(double dst) {
 }
 
 std::optional<int> NoonGmtChart(int id) {
-  if (CastNoonChart()) frame::ShowCurrentChart(id);
+  if (CastNoonChart()) chart::ShowCurrentChart(id);
   return std::nullopt;
 }
 
 std::optional<int> RealTimeChart(int id) {
-  if (!frame::DstAsked) {
+  if (!model::DstAsked) {
     RealTimeDst = AskRealTimeDst();
-    frame::DstAsked = true;
+    model::DstAsked = true;
   }
   CastRealTimeChart(RealTimeDst);
-  frame::ShowCurrentChart(id);
+  chart::ShowCurrentChart(id);
   return std::nullopt;
 }
 

@@ -14,7 +14,7 @@
 namespace chart {
 
 // Hours of daylight saving for " &Real Time": 0, 0.5, 1 or 2; asked with
-// " Select Daylight Saving - Hours" the first time in a run (frame::DstAsked).
+// " Select Daylight Saving - Hours" the first time in a run (model::DstAsked).
 extern double RealTimeDst;
 
 // Asks for a date ("Date Input", opened with the Current chart's date text)
@@ -39,7 +39,7 @@ void CastRealTimeChart(double dst);
 // window of kind 112.
 std::optional<int> NoonGmtChart(int id);
 
-// " &Real Time" (113): the daylight-saving question unless frame::DstAsked,
+// " &Real Time" (113): the daylight-saving question unless model::DstAsked,
 // then CastRealTimeChart and the chart in a window of kind 113.
 std::optional<int> RealTimeChart(int id);
 

@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "chart/CentredDialog.h"
+#include "services/CentredDialog.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/Dst.h"
 #include "chart/Places.h"
 #include "chart/TextInputDialog.h"
 #include "chart/TimeZones.h"
-#include "frame/Dialog.h"
-#include "frame/ProgramData.h"
+#include "services/Dialog.h"
+#include "model/ProgramData.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 
@@ -69,7 +69,7 @@ void ZoneByCountry() {
 }
 
 void ZoneFromLongitude(bool solar) {
-  ZoneByLongitudeResult zone = ZoneByLongitude(EntryFieldText(kEntryLongitude), solar, frame::ZoneTable);
+  ZoneByLongitudeResult zone = ZoneByLongitude(EntryFieldText(kEntryLongitude), solar, model::ZoneTable);
   if (!zone.ok) {
     platform::Beep();
     FocusEntryField(kEntryLongitude);
@@ -88,13 +88,13 @@ std::string SelectEntryDialog(SelectKind kind, const std::string& searchText) {
   platform::SetFocusControl(dialog, kList);
   std::string result;
   bool chosen = false;
-  frame::RunDialog(dialog, [&](const platform::Event& event) {
+  services::RunDialog(dialog, [&](const platform::Event& event) {
     if (event.id == kList) TakeSelection(dialog, result);
     chosen = event.id == kOk;
-    if (event.id == kCancel) frame::Abandon = true;
+    if (event.id == kCancel) services::Abandon = true;
     return event.id == kOk || event.id == kCancel;
   });
-  frame::EndDialog(dialog);
+  services::EndDialog(dialog);
   SelectionResult = chosen ? result : "";
   return SelectionResult;
 }

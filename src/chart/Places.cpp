@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "chart/TypedText.h"
+#include "model/TypedText.h"
 #include "platform/Files.h"
 
 namespace chart {

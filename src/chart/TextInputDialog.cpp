@@ -1,8 +1,8 @@
 // TextInputDialog.cpp: the one-line text input dialog.
 #include "chart/TextInputDialog.h"
 
-#include "chart/CentredDialog.h"
-#include "frame/Dialog.h"
+#include "services/CentredDialog.h"
+#include "services/Dialog.h"
 #include "platform/Dialogs.h"
 
 namespace chart {
@@ -36,7 +36,7 @@ bool TextInputDialog(const std::string& caption, const std::string& prompt,
   platform::ShowDialog(dialog);
   platform::SetFocusControl(dialog, kAnswer);
   bool cancelled = true;
-  frame::RunDialog(dialog, [&](const platform::Event& event) {
+  services::RunDialog(dialog, [&](const platform::Event& event) {
     bool enter = event.id == kAnswer && event.notice == platform::ControlNotice::EnterPressed;
     if (event.id == kOk || enter) {
       answer = platform::ControlText(dialog, kAnswer);
@@ -44,10 +44,10 @@ bool TextInputDialog(const std::string& caption, const std::string& prompt,
       return true;
     }
     if (event.id != kCancel) return false;
-    frame::Abandon = true;
+    services::Abandon = true;
     return true;
   });
-  frame::EndDialog(dialog);
+  services::EndDialog(dialog);
   return cancelled;
 }
 

@@ -1,9 +1,9 @@
 // TimeIncrement.cpp: the time-stepping increment and "Set Time Increment".
 #include "chart/TimeIncrement.h"
 
-#include "chart/CentredDialog.h"
-#include "chart/TypedText.h"
-#include "frame/Dialog.h"
+#include "services/CentredDialog.h"
+#include "model/TypedText.h"
+#include "services/Dialog.h"
 #include "platform/Dialogs.h"
 
 namespace chart {
@@ -47,12 +47,12 @@ void SetIncrement() {
   int dialog = BuildIncrementDialog();
   platform::ShowDialog(dialog);
   platform::SetFocusControl(dialog, kFirstField);
-  frame::RunDialog(dialog, [dialog](const platform::Event& event) {
+  services::RunDialog(dialog, [dialog](const platform::Event& event) {
     if (event.id == kOk) StoreIncrement(dialog);
-    if (event.id == kCancel) frame::Abandon = true;
+    if (event.id == kCancel) services::Abandon = true;
     return event.id == kOk || event.id == kCancel;
   });
-  frame::EndDialog(dialog);
+  services::EndDialog(dialog);
 }
 
 std::optional<int> SetIncrementCommand(int) {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "chart/ChartRecord.h"
-#include "chart/TypedText.h"
+#include "model/ChartRecord.h"
+#include "model/TypedText.h"
 #include "platform/Files.h"
 
 namespace chart {
@@ -41,10 +41,10 @@ std::optional<LongitudeReading> ReadLongitude(std::string_view text) {
 }  // namespace
 
 void LookupZone(const ZoneRows& table, ZoneList list, double x, ZoneLookupResult& result) {
-  int first = list == ZoneList::kWest ? frame::kWestZoneFirst : frame::kEastZoneFirst;
-  int last = list == ZoneList::kWest ? frame::kWestZoneLast : frame::kEastZoneLast;
+  int first = list == ZoneList::kWest ? model::kWestZoneFirst : model::kEastZoneFirst;
+  int last = list == ZoneList::kWest ? model::kWestZoneLast : model::kEastZoneLast;
   for (int row = first; row <= last; ++row) {
-    const frame::ZoneRow& zone = table[static_cast<std::size_t>(row)];
+    const model::ZoneRow& zone = table[static_cast<std::size_t>(row)];
     if (zone.offsetHours == x) result.exactName = zone.name;
     if (zone.lowerBound <= x && x <= zone.upperBound) {
       result.bandOffset = zone.offsetHours;

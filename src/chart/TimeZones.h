@@ -2,7 +2,7 @@
 // help of the Data Entry dialog.
 //
 // Exports SolarTimeFlag (set when the zone was last filled by solar time),
-// LookupZone (the bands of the west or east list of frame::ZoneTable), and
+// LookupZone (the bands of the west or east list of model::ZoneTable), and
 // the steps of the time-zone help, each returning its result as a value:
 //   - by country: CountryKeyText (the typed country as searched),
 //     ZoneListLines (the filler of the "Select Entry" list of kind 3 over
@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/ProgramData.h"
+#include "model/ProgramData.h"
 
 namespace chart {
 
@@ -30,7 +30,7 @@ namespace chart {
 // the chart header reads and clears it.
 extern bool SolarTimeFlag;
 
-using ZoneRows = std::array<frame::ZoneRow, 34>;  // rows 1..33
+using ZoneRows = std::array<model::ZoneRow, 34>;  // rows 1..33
 
 enum class ZoneList { kWest, kEast };  // rows 1..14, rows 16..33
 

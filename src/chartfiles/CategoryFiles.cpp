@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <sstream>
 
-#include "chart/ChartSlots.h"
-#include "chart/TypedText.h"
+#include "model/ChartSlots.h"
+#include "model/TypedText.h"
 #include "chartfiles/PlaceFiles.h"
 #include "engine/LocalTime.h"
-#include "frame/Dialog.h"
-#include "frame/ReadField.h"
+#include "services/Dialog.h"
+#include "model/ReadField.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 
@@ -43,10 +43,10 @@ bool IsEndMark(const std::string& line) { return chart::TrimBlanks(line) == "^";
 
 // Every line of the file, CR LF removed; nothing when it cannot be read.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-  std::optional<frame::FieldInput> in = frame::OpenFieldInput(path);
+  std::optional<model::FieldInput> in = model::OpenFieldInput(path);
   if (!in) return std::nullopt;
   std::vector<std::string> lines;
-  while (std::optional<std::string> line = frame::ReadLine(*in)) lines.push_back(*line);
+  while (std::optional<std::string> line = model::ReadLine(*in)) lines.push_back(*line);
   return lines;
 }
 
@@ -147,7 +147,7 @@ void LoadStoredChart(const StoredChart& stored) {
 }
 
 bool LoadChartLine(const std::string& entry, const std::string& path) {
-  frame::Abandon = true;
+  services::Abandon = true;
   if (entry.empty() || !platform::FileExists(path)) return false;
   int position = EntryPosition(entry);
   std::optional<StoredChart> stored = ReadStoredChart(path, position);
@@ -156,7 +156,7 @@ bool LoadChartLine(const std::string& entry, const std::string& path) {
     return false;
   }
   LoadStoredChart(*stored);
-  frame::Abandon = false;
+  services::Abandon = false;
   return true;
 }
 

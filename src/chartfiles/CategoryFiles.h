@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "chartfiles/ChartLine.h"
+#include "model/ChartLine.h"
 
 namespace chartfiles {
 
@@ -52,9 +52,9 @@ constexpr char kSelectFileLine[] = "   *** Select File ***";
 constexpr char kNoChartsLine[] = "    Sorry no Charts Found ";
 
 // Loads the chart of a list entry into the Current chart (name, place,
-// BirthFields, UtFields through LocalToUniversal) and clears frame::Abandon.
+// BirthFields, UtFields through LocalToUniversal) and clears services::Abandon.
 // An empty entry, a missing file or a position outside the list sets
-// frame::Abandon; a damaged line also says so. Returns true when loaded.
+// services::Abandon; a damaged line also says so. Returns true when loaded.
 bool LoadChartLine(const std::string& entry, const std::string& path);
 
 // The chart at a position (1-based) of a file; nothing when the file is

@@ -9,11 +9,11 @@
 
 #include <array>
 
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "chartfiles/CategoryFiles.h"
 #include "chartfiles/UserChart.h"
-#include "frame/Dialog.h"
-#include "frame/Dispatch.h"
+#include "services/Dialog.h"
+#include "chart/CurrentChartWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Windows.h"
 
@@ -87,7 +87,7 @@ int BuildDialog(Mode mode, const std::string& modeText) {
   platform::Size client = platform::MainClientSize();
   bool save = mode == Mode::Save;
   std::string caption = save ? "Save.. " + chart::ChartLabels[chart::kCurrentName] : "Birth Chart Files";
-  int dialog = frame::BeginDialog(caption, client.width / 2 - (save ? 110 : 222), client.height / 2 - 185,
+  int dialog = services::BeginDialog(caption, client.width / 2 - (save ? 110 : 222), client.height / 2 - 185,
                                   save ? 220 : 453, 392, kDialogFontHeight);
   AddCategoryRadios(dialog);
   Add(dialog, ControlKind::Button, kCancel, mode == Mode::Delete ? "&Exit" : "&Cancel", 0, 15, 325, 80, 30);
@@ -205,8 +205,8 @@ bool RunOnce(DialogRun& run, const std::string& modeText) {
   run.dialog = openDialog = BuildDialog(run.mode, modeText);
   run.rebuild = false;
   PrepareDialog(run);
-  frame::RunDialog(run.dialog, [&run](const platform::Event& event) { return OnControl(run, event); });
-  frame::EndDialog(run.dialog);
+  services::RunDialog(run.dialog, [&run](const platform::Event& event) { return OnControl(run, event); });
+  services::EndDialog(run.dialog);
   openDialog = 0;
   return run.rebuild;
 }
@@ -223,7 +223,7 @@ void ChartFileDialog(const std::string& mode) {
   while (RunOnce(run, mode)) {
   }
   SelectedLine.clear();
-  if (run.mode == Mode::Load) frame::Abandon = !run.loaded;
+  if (run.mode == Mode::Load) services::Abandon = !run.loaded;
 }
 
 void FillChartList(const std::string& path) {
@@ -236,7 +236,7 @@ void FillChartList(const std::string& path) {
 
 std::optional<int> LoadChartFile(int id) {
   ChartFileDialog("Load File..");
-  if (!frame::Abandon) frame::ShowCurrentChart(id);
+  if (!services::Abandon) chart::ShowCurrentChart(id);
   return std::nullopt;
 }
 

@@ -19,7 +19,7 @@ extern std::string CategoryFilePath;
 extern std::string SelectedLine;
 
 // mode "Load File..", "Save File.." or "Kill File.." (its first two
-// characters select the mode). Load mode ends with frame::Abandon cleared
+// characters select the mode). Load mode ends with services::Abandon cleared
 // when a chart was loaded into the Current chart, set otherwise; save and
 // delete mode change only files. Another mode text does nothing.
 void ChartFileDialog(const std::string& mode);

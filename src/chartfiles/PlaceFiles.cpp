@@ -5,9 +5,9 @@
 #include <optional>
 #include <random>
 
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "chart/Places.h"
-#include "chart/TypedText.h"
+#include "model/TypedText.h"
 #include "chartfiles/CategoryFiles.h"
 #include "platform/Files.h"
 

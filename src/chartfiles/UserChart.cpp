@@ -6,15 +6,15 @@
 #include <cmath>
 #include <optional>
 
-#include "chart/ChartRecord.h"
-#include "chart/ChartSlots.h"
+#include "model/ChartRecord.h"
+#include "model/ChartSlots.h"
 #include "chartfiles/CategoryFiles.h"
-#include "chartfiles/ChartLine.h"
+#include "model/ChartLine.h"
 #include "engine/CastChart.h"
 #include "engine/LocalTime.h"
-#include "frame/ReadField.h"
-#include "frame/Toolbar.h"
-#include "frame/WindowTable.h"
+#include "model/ReadField.h"
+#include "services/Toolbar.h"
+#include "services/WindowTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 
@@ -32,21 +32,21 @@ struct UserFields {
   std::string place;
 };
 
-bool AtEnd(const frame::FieldInput& in) { return in.pos >= in.bytes.size(); }
+bool AtEnd(const model::FieldInput& in) { return in.pos >= in.bytes.size(); }
 
 std::string NotANumber(const std::string& field) {
-  return frame::DamagedFileMessage("User chart file", kUserChartPath,
-                                   "holds " + frame::QuoteField(field) + " where a number belongs");
+  return model::DamagedFileMessage("User chart file", kUserChartPath,
+                                   "holds " + model::QuoteField(field) + " where a number belongs");
 }
 
 // Reads the numbers while the file lasts; the file's very last field is
 // read but not stored. Returns the message of a field that is no number.
-std::optional<std::string> ReadNumbers(frame::FieldInput& in, UserFields& fields) {
+std::optional<std::string> ReadNumbers(model::FieldInput& in, UserFields& fields) {
   for (int i = 1; i <= 14 && !AtEnd(in); ++i) {
-    std::string field = frame::ReadField(in).value_or("");
+    std::string field = model::ReadField(in).value_or("");
     if (AtEnd(in)) break;
-    std::optional<double> value = frame::ParseNumberField(field);
-    if (!value || !frame::ParseInt16Field(field)) return NotANumber(field);
+    std::optional<double> value = model::ParseNumberField(field);
+    if (!value || !model::ParseInt16Field(field)) return NotANumber(field);
     fields.birth[i] = value;
   }
   return std::nullopt;
@@ -68,11 +68,11 @@ void StoreUserFields(const UserFields& fields) {
 
 // Opens the User chart window, draws it and keeps its picture.
 void ShowUserChart() {
-  int n = frame::OpenWindow(" " + chart::ChartLabels[chart::kCurrentName], frame::kUserChartKind);
+  int n = services::OpenWindow(" " + chart::ChartLabels[chart::kCurrentName], services::kUserChartKind);
   if (n == 0) return;
-  frame::RedrawWindow(n, frame::kUserChartKind);
-  frame::SnapshotWindow();
-  if (frame::ResourcesOK) frame::PaintSkipCount = kPaintsToSkip;
+  services::RedrawWindow(n, services::kUserChartKind);
+  services::SnapshotWindow();
+  if (services::ResourcesOK) services::PaintSkipCount = kPaintsToSkip;
 }
 
 }  // namespace
@@ -88,19 +88,19 @@ bool SaveUserChart() {
 }
 
 UserChartRead ReadUserChart(std::string* problem) {
-  std::optional<frame::FieldInput> in = frame::OpenFieldInput(UserChartFile());
+  std::optional<model::FieldInput> in = model::OpenFieldInput(UserChartFile());
   if (!in) return UserChartRead::Missing;
   UserFields fields;
-  std::optional<std::string> name = frame::ReadField(*in);
+  std::optional<std::string> name = model::ReadField(*in);
   std::optional<std::string> damage =
       name ? ReadNumbers(*in, fields)
-           : frame::DamagedFileMessage("User chart file", kUserChartPath, "is empty");
+           : model::DamagedFileMessage("User chart file", kUserChartPath, "is empty");
   if (damage) {
     if (problem) *problem = *damage;
     return UserChartRead::Damaged;
   }
   fields.name = *name;
-  fields.place = AtEnd(*in) ? "" : frame::ReadField(*in).value_or("");
+  fields.place = AtEnd(*in) ? "" : model::ReadField(*in).value_or("");
   StoreUserFields(fields);
   return UserChartRead::Loaded;
 }
@@ -115,7 +115,7 @@ void LoadUserChart() {
   engine::CastChart();
   ShowUserChart();
   chart::MakeCurrentResident();
-  frame::UpdateChartPanel();
+  services::UpdateChartPanel();
 }
 
 }  // namespace chartfiles

@@ -9,15 +9,14 @@
 #include "derived/TimeStepping.h"
 #include "display/AspectLink.h"
 #include "display/ChartText.h"
-#include "display/Colours.h"
+#include "model/Colours.h"
 #include "display/Geometry.h"
 #include "display/Wheel.h"
 #include "display/WheelPlanets.h"
 #include "engine/CastChart.h"
 #include "engine/EngineState.h"
 #include "engine/LocalTime.h"
-#include "frame/Startup.h"
-#include "frame/WindowTable.h"
+#include "services/WindowTable.h"
 #include "platform/Events.h"
 #include "platform/Windows.h"
 
@@ -65,7 +64,7 @@ bool TakeEvents(int n) {
   platform::Event event;
   while (platform::PollEvent(event)) {
     if (event.kind == platform::EventKind::Key && event.window == n) return TakeKey(event.key);
-    frame::HandleEvent(event);
+    services::ForwardEvent(event);
     if (!platform::WindowExists(n)) return false;
   }
   return true;
@@ -107,7 +106,7 @@ void DrawAnimationFrame(platform::Canvas& canvas) {
 }
 
 std::optional<int> AnimateChart(int id) {
-  int n = frame::OpenWindow(" Animate", id);
+  int n = services::OpenWindow(" Animate", id);
   if (n == 0) return std::nullopt;
   ResetAnimation();
   DropDaylightSaving();
@@ -124,8 +123,8 @@ std::optional<int> AnimateChart(int id) {
   if (platform::WindowExists(n)) {
     DrawAnimationFrame(platform::WindowCanvas(n));
     platform::RefreshWindow(n);
-    frame::OutputWindow = n;
-    frame::SnapshotWindow();
+    services::OutputWindow = n;
+    services::SnapshotWindow();
   }
   return std::nullopt;
 }

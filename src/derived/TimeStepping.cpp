@@ -8,18 +8,19 @@
 #include <cmath>
 #include <string>
 
-#include "chart/ChartRecord.h"
-#include "chart/ChartSlots.h"
+#include "model/ChartRecord.h"
+#include "model/ChartSlots.h"
 #include "chart/MomentCharts.h"
 #include "chart/TimeIncrement.h"
-#include "chart/TypedText.h"
+#include "model/TypedText.h"
 #include "engine/CastChart.h"
 #include "engine/EngineState.h"
 #include "engine/LocalTime.h"
-#include "frame/Dialog.h"
-#include "frame/Dispatch.h"
-#include "frame/WindowTable.h"
+#include "services/Dialog.h"
+#include "chart/CurrentChartWindow.h"
+#include "services/WindowTable.h"
 #include "platform/Windows.h"
+#include "model/Modes.h"
 
 namespace derived {
 
@@ -57,15 +58,15 @@ bool StepChart(bool forward) {
   int sum = 0;
   for (int i = 1; i <= 5; ++i) sum += (step[i] = IncrementValue(i));
   if (sum <= 0) {
-    frame::Abandon = true;
+    services::Abandon = true;
     return false;
   }
-  platform::BringToTop(frame::NewestWindow);
+  platform::BringToTop(services::NewestWindow);
   StepLocalTime(step, forward);
   if (engine::ModeValues[kProgressionMode] == 0) {
     DropDaylightSaving();
     chart::NameTransitChart();
-    if (frame::LastDisplayCommand != 0) engine::CastChart();
+    if (model::LastDisplayCommand != 0) engine::CastChart();
   }
   engine::ModeValues[kProgressionMode] = 0;
   return true;
@@ -73,12 +74,12 @@ bool StepChart(bool forward) {
 
 std::optional<int> StepInTime(int id) {
   if (!StepChart(id == kForwardCommand)) return kSetIncrementCommand;
-  return frame::LastDisplayCommand;
+  return model::LastDisplayCommand;
 }
 
 std::optional<int> ShowSteppedChart(int) {
   chart::NameTransitChart();
-  frame::ShowCurrentChart(0);
+  chart::ShowCurrentChart(0);
   return std::nullopt;
 }
 

@@ -5,14 +5,12 @@
 // its aspect test; a test may set readings of its own in their place.
 #include "display/AspectLink.h"
 
-#include "aspects/AspectLines.h"
+#include "display/AspectLines.h"
 #include "aspects/AspectListing.h"
 #include "aspects/FindAspect.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 
 namespace display {
-
-LineStyleRow LineStylesInForce = LineStyleRow::kStandard;
 
 namespace {
 
@@ -20,17 +18,7 @@ std::optional<AspectReadings> testReadings;
 
 }  // namespace
 
-void InstallStandardLineStyles() {
-  LineStylesInForce = LineStyleRow::kStandard;
-  aspects::InstallStandardLineStyles();
-}
-
-void InstallContrastLineStyles() {
-  LineStylesInForce = LineStyleRow::kContrast;
-  aspects::InstallContrastLineStyles();
-}
-
-int SunMoonAspect() { return testReadings ? testReadings->sunMoon : aspects::SunMoonAspect; }
+int SunMoonAspect() { return testReadings ? testReadings->sunMoon : HubSunMoonAspect; }
 
 int SunNodeAspect() {
   if (testReadings) return testReadings->sunNode;
@@ -43,7 +31,7 @@ int HubAspectCount(int aspect) {
   return testReadings ? testReadings->counts[aspect] : aspects::AspectCounts[aspect];
 }
 
-void DrawWheelAspects(platform::Canvas& canvas) { aspects::DrawWheelAspects(canvas); }
+void DrawWheelAspects(platform::Canvas& canvas) { DrawHubAspectLines(canvas); }
 
 void SetAspectReadings(std::optional<AspectReadings> readings) { testReadings = readings; }
 

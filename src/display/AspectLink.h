@@ -20,13 +20,6 @@
 
 namespace display {
 
-// The row of aspect line styles the colour scheme asked for last.
-enum class LineStyleRow { kStandard, kContrast };
-extern LineStyleRow LineStylesInForce;
-
-void InstallStandardLineStyles();   // with the default colours
-void InstallContrastLineStyles();   // with a black-on-white scheme
-
 // The AspectIndex found between the Sun and the Moon by the last hub
 // drawing, 0 when none.
 int SunMoonAspect();

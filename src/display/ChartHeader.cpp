@@ -4,19 +4,19 @@
 #include <cmath>
 #include <optional>
 
-#include "aspects/AspectSet.h"
-#include "chart/ChartRecord.h"
+#include "model/AspectSet.h"
+#include "model/ChartRecord.h"
 #include "chart/TimeZones.h"
 #include "display/AspectLink.h"
 #include "display/ChartText.h"
-#include "display/Colours.h"
+#include "model/Colours.h"
 #include "display/WheelPlanets.h"
 #include "engine/AngleMath.h"
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
 #include "engine/Houses.h"
-#include "frame/Dispatch.h"
-#include "frame/ProgramData.h"
+#include "model/Modes.h"
+#include "model/ProgramData.h"
 #include "platform/System.h"
 
 namespace display {
@@ -68,7 +68,7 @@ std::string LongitudeText() {
 
 void DrawChartName(Canvas& canvas) {
   std::string name = Trimmed(chart::ChartLabels[chart::kCurrentName]);
-  int y = name.size() >= 25 || frame::DisplayWheelOnly ? 1 : 25;
+  int y = name.size() >= 25 || model::DisplayWheelOnly ? 1 : 25;
   DrawHeaderText(canvas, 10, y, Upper(chart::ChartLabels[chart::kCurrentName]));
 }
 
@@ -94,7 +94,7 @@ void DrawPlace(Canvas& canvas) {
 std::string PositionLine(int i) {
   SplitAngle s = SplitLongitude(chart::Current.Longitude[i]);
   bool retrograde = chart::Current.Retrograde[1][i] == 1 || i == chart::kNorthNode;
-  return FirstThree(frame::PlanetNames[i]) + " " + (retrograde ? "R" : " ") + s.degree + " " +
+  return FirstThree(model::PlanetNames[i]) + " " + (retrograde ? "R" : " ") + s.degree + " " +
          SignAbbreviation(s.sign) + " " + s.minute;
 }
 
@@ -108,14 +108,14 @@ std::string CuspLine(int house) {
 
 void RefreshWeekdayAndDate() {
   const auto& b = chart::Current.BirthFields;
-  frame::TraitNames[8] = engine::WeekdayName(
+  model::TraitNames[8] = engine::WeekdayName(
       engine::WeekdayCount(b[chart::kDay], b[chart::kMonth], b[chart::kYear], b[chart::kHour], b[chart::kMinute]));
   engine::FormatChartDate();
 }
 
 std::string SignAbbreviation(int sign) {
   if (sign < 1 || sign > 13) return "   ";
-  return FirstThree(frame::SignNames[sign]);
+  return FirstThree(model::SignNames[sign]);
 }
 
 std::string FormZoneText() {
@@ -125,7 +125,7 @@ std::string FormZoneText() {
   if (solar) x *= 15;
   chart::ZoneLookupResult found;
   chart::ZoneList list = birth[chart::kLonSide] == -1 ? chart::ZoneList::kWest : chart::ZoneList::kEast;
-  chart::LookupZone(frame::ZoneTable, list, x, found);
+  chart::LookupZone(model::ZoneTable, list, x, found);
   chart::SolarTimeFlag = false;
   if (x == 0) return "LT.GMT";
   if (solar || found.exactName.empty()) return "Solar ";
@@ -156,14 +156,14 @@ std::string HouseSystemHeading() {
 
 void DrawChartHeader(Canvas& canvas) {
   DrawChartName(canvas);
-  if (frame::DisplayWheelOnly) return;
+  if (model::DisplayWheelOnly) return;
   DrawMainText(canvas, 10, 45, "DATE " + chart::ChartLabels[chart::kCurrentDate]);
   DrawMainText(canvas, 10, 85, UniversalTimeText());
   DrawMainText(canvas, 490, 65, LatitudeText());
   DrawMainText(canvas, 490, 85, LongitudeText());
   ZoneText = FormZoneText();
   DrawMainText(canvas, 10, 65, "TIME " + engine::TimeText + " " + ZoneText);
-  DrawMainText(canvas, 10, 130, frame::TraitNames[8]);
+  DrawMainText(canvas, 10, 130, model::TraitNames[8]);
   DrawMainText(canvas, 490, 130, "Kestrel Astrology");
   DrawHeaderText(canvas, 505, 180, HouseSystemHeading());
   DrawEclipseNote(canvas);
@@ -171,7 +171,7 @@ void DrawChartHeader(Canvas& canvas) {
 }
 
 void DrawPositionColumn(Canvas& canvas) {
-  if (frame::DisplayWheelOnly) return;
+  if (model::DisplayWheelOnly) return;
   canvas.SetTextBackground(ItemColour(kMainScreen), true);
   for (int i = 1; i <= aspects::kSwitchedPoints; ++i) {
     if (aspects::ActivePlanets[i] != 1) continue;

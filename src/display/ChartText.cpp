@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "display/Colours.h"
+#include "model/Colours.h"
 #include "display/Geometry.h"
 
 namespace display {
@@ -31,20 +31,6 @@ void DrawMainText(platform::Canvas& canvas, int x, int y, const std::string& tex
 
 void DrawHeaderText(platform::Canvas& canvas, int x, int y, const std::string& text) {
   DrawShadowedText(canvas, x, y, ItemColour(kTextHeaderLines), ItemColour(kHeaderLinesShadow), text);
-}
-
-// The host sizes a font by its em, and the fixed face's character cell
-// (ascent and descent) is 1.17 em: asking for the cell over that keeps each
-// line of text inside its cell, so stacked lines do not cut into each other.
-constexpr double kCellPerEm = 1.17;
-
-void SelectChartFont(platform::Canvas& canvas, double cellWidth, double cellHeight) {
-  platform::FontSpec font;
-  font.height = ToPixel(cellHeight / kCellPerEm);
-  font.width = ToPixel(cellWidth);
-  font.weight = 700;
-  font.fixedPitch = true;
-  canvas.SetFont(font);
 }
 
 void SelectWheelFont(platform::Canvas& canvas) {

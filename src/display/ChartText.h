@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/Canvas.h"
+#include "services/ChartFont.h"
 
 namespace display {
 
@@ -33,11 +34,6 @@ void DrawMainText(platform::Canvas& canvas, int x, int y, const std::string& tex
 
 // DrawShadowedText in Text-HEADER Lines over Header Lines-SHADOW.
 void DrawHeaderText(platform::Canvas& canvas, int x, int y, const std::string& text);
-
-// Selects the chart font for a character cell (pixels): a bold (700)
-// fixed-pitch font whose characters fill the cell, trunc(cell width) wide
-// and, with ascent and descent, as high as the cell.
-void SelectChartFont(platform::Canvas& canvas, double cellWidth, double cellHeight);
 
 // The chart font for the character cell of the geometry in force.
 void SelectWheelFont(platform::Canvas& canvas);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "aspects/AspectSet.h"
-#include "aspects/OrbTables.h"
-#include "chart/ChartRecord.h"
+#include "model/AspectSet.h"
+#include "model/OrbTables.h"
+#include "model/ChartRecord.h"
 #include "display/AspectLink.h"
 #include "display/ChartHeader.h"
 #include "display/Geometry.h"
@@ -15,10 +15,10 @@
 #include "display/Wheel.h"
 #include "display/WheelPlanets.h"
 #include "engine/Houses.h"
-#include "frame/Dispatch.h"
-#include "frame/ProgramData.h"
-#include "frame/Toolbar.h"
-#include "frame/WindowTable.h"
+#include "model/Modes.h"
+#include "model/ProgramData.h"
+#include "services/Toolbar.h"
+#include "services/WindowTable.h"
 #include "output/CaptureFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Menus.h"
@@ -38,11 +38,11 @@ std::string CurrentName() { return chart::ChartLabels[chart::kCurrentName]; }
 // does; the paint the new window causes is skipped. Returns the window, 0
 // when none was opened.
 int OpenAndDraw(const std::string& title, int kind) {
-  int n = frame::OpenWindow(title, kind);
+  int n = services::OpenWindow(title, kind);
   if (n == 0) return 0;
-  frame::RedrawWindow(n, kind);
-  frame::UpdateChartPanel();
-  if (frame::MultipleWindows) frame::PaintSkipCount = 1;
+  services::RedrawWindow(n, kind);
+  services::UpdateChartPanel();
+  if (services::MultipleWindows) services::PaintSkipCount = 1;
   return n;
 }
 
@@ -55,8 +55,8 @@ void CaptureListing() {
 }
 
 bool ChartWindowActive() {
-  int n = frame::CurrentWindow;
-  return n >= 2 && n <= frame::MaxWindow && frame::InUse[n] == 1 && !frame::IsTextKind(frame::WindowKind[n]);
+  int n = services::CurrentWindow;
+  return n >= 2 && n <= services::MaxWindow && services::InUse[n] == 1 && !services::IsTextKind(services::WindowKind[n]);
 }
 
 // The chosen point (or 0 Aries for item 12) becomes cusp 1 of an Equal
@@ -68,15 +68,15 @@ void RotateTo(int choice) {
   engine::HouseSystem = engine::kEqualHouse;
   engine::ComputeHouseCusps();
   engine::HouseSystem = kept;
-  NoteRotation(choice == chart::kAscendant ? kAriesItem : frame::PlanetNames[choice]);
+  NoteRotation(choice == chart::kAscendant ? kAriesItem : model::PlanetNames[choice]);
 }
 
 int AskRotation() {
-  int n = frame::CurrentWindow;
+  int n = services::CurrentWindow;
   platform::Size size = platform::ClientSize(n);
   platform::Point at = platform::WindowPosition(n);
   std::vector<platform::MenuItem> items;
-  for (int p = 1; p <= 14; ++p) items.push_back({p, p == chart::kAscendant ? kAriesItem : frame::PlanetNames[p]});
+  for (int p = 1; p <= 14; ++p) items.push_back({p, p == chart::kAscendant ? kAriesItem : model::PlanetNames[p]});
   return platform::TrackPopupMenu(kRotateTitle, items, at.x + static_cast<int>(size.width / 3.2),
                                   at.y + static_cast<int>(size.height / 2.2));
 }
@@ -84,7 +84,7 @@ int AskRotation() {
 }  // namespace
 
 void DrawChartWindow(platform::Canvas& canvas, bool maximised) {
-  ComputeGeometry(canvas.Width(), canvas.Height(), maximised, frame::DisplayWheelOnly);
+  ComputeGeometry(canvas.Width(), canvas.Height(), maximised, model::DisplayWheelOnly);
   DrawWheel(canvas);
   RefreshWeekdayAndDate();
   aspects::AspectTestCount = 5;
@@ -93,7 +93,7 @@ void DrawChartWindow(platform::Canvas& canvas, bool maximised) {
   DrawWheelAspects(canvas);
   DrawPlanets(canvas);
   DrawChartHeader(canvas);
-  if (!frame::DisplayWheelOnly) DrawCountsAndCusps(canvas);
+  if (!model::DisplayWheelOnly) DrawCountsAndCusps(canvas);
 }
 
 void DrawChartWindow(int window) {

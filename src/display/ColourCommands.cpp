@@ -7,9 +7,9 @@
 
 #include "display/AspectLink.h"
 #include "display/ChartWindow.h"
-#include "display/Colours.h"
-#include "frame/Dispatch.h"
-#include "frame/WindowTable.h"
+#include "model/Colours.h"
+#include "model/Modes.h"
+#include "services/WindowTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Export.h"
 #include "platform/Files.h"
@@ -31,15 +31,15 @@ std::optional<std::string> FileChosen(const std::optional<std::string>& name) {
 
 void ShowDefaultScheme() {
   PrinterSchemeFlag = 0;
-  LoadColourFile("\\data\\default.col");
+  if (!LoadColourFile("\\data\\default.col")) services::WriteFileNotFoundText();
   ApplyColourTable();
   InstallStandardLineStyles();
 }
 
 bool NewestIsDynamic() {
-  int n = frame::NewestWindow;
-  return n >= 2 && n <= frame::MaxWindow && frame::InUse[n] == 1 && frame::TextSource[n].size() < 3 &&
-         !frame::IsTextKind(frame::WindowKind[n]);
+  int n = services::NewestWindow;
+  return n >= 2 && n <= services::MaxWindow && services::InUse[n] == 1 && services::TextSource[n].size() < 3 &&
+         !services::IsTextKind(services::WindowKind[n]);
 }
 
 int AskItem(int window) {
@@ -93,22 +93,22 @@ void RunItemMenu(int window) {
 
 void SwitchToPrinterScheme() {
   PrinterSchemeFlag = 1;
-  LoadColourFile("\\data\\mono.col");
+  if (!LoadColourFile("\\data\\mono.col")) services::WriteFileNotFoundText();
   ApplyColourTable();
   if (ColourTable[kStressfulLines] == 0) InstallContrastLineStyles();
 }
 
 void RedrawAfterSchemeChange() {
-  if (frame::AnyContentWindowOpen() && NewestIsDynamic() && frame::ResourcesOK) {
-    int n = frame::NewestWindow;
-    frame::OutputWindow = n;
+  if (services::AnyContentWindowOpen() && NewestIsDynamic() && services::ResourcesOK) {
+    int n = services::NewestWindow;
+    services::OutputWindow = n;
     platform::BringToTop(n);
-    std::int16_t inHand = frame::CurrentCommand;
-    frame::CurrentCommand = frame::LastDisplayCommand;
-    frame::RedrawWindow(n, frame::WindowKind[n]);
-    frame::CurrentCommand = inHand;
+    std::int16_t inHand = model::CurrentCommand;
+    model::CurrentCommand = model::LastDisplayCommand;
+    services::RedrawWindow(n, services::WindowKind[n]);
+    model::CurrentCommand = inHand;
   }
-  frame::LastDisplayCommand = 0;
+  model::LastDisplayCommand = 0;
 }
 
 std::optional<int> ColourScreenCommand(int id) {
@@ -124,20 +124,20 @@ std::optional<int> ColourScreenCommand(int id) {
 std::optional<int> LoadColourSchemeCommand(int) {
   std::optional<std::string> path =
       FileChosen(platform::ChooseOpenFile("Load Colour Scheme", platform::ProgramDirectory + "\\DATA\\*.col"));
-  if (path) LoadColourHostFile(*path);
+  if (path && !LoadColourHostFile(*path)) services::WriteFileNotFoundText();
   ApplyColourTable();
   RedrawAfterSchemeChange();
   return std::nullopt;
 }
 
 std::optional<int> EditColoursCommand(int) {
-  int n = frame::OpenWindow("Edit Colours", kEditColoursKind);
+  int n = services::OpenWindow("Edit Colours", kEditColoursKind);
   if (n == 0) return std::nullopt;
   DrawChartWindow(n);
-  frame::SnapshotWindow();
+  services::SnapshotWindow();
   RunItemMenu(n);
-  frame::OutputWindow = n;
-  frame::SnapshotWindow();
+  services::OutputWindow = n;
+  services::SnapshotWindow();
   return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 
 namespace display {
@@ -51,11 +51,6 @@ void ShiftWheelCentre(bool wheelOnly, bool glyphKeyLayout) {
 
 // A hair is added away from zero so that a value meant to be whole, such as
 // the 400 of 300 + 100 sin 90 degrees, is not cut to 399 by rounding noise.
-int ToPixel(double value) {
-  constexpr double kHair = 1e-9;
-  return static_cast<int>(std::trunc(value + (value >= 0 ? kHair : -kHair)));
-}
-
 PixelPoint PolarToScreen(double lambda, double R) {
   double a = engine::NormalizeDegrees(lambda + 270 - chart::Current.Cusp[1]);
   double rad = a * engine::kRadPerDegExact;

@@ -12,6 +12,8 @@
 // counter-clockwise.
 #pragma once
 
+#include "services/ChartFont.h"  // ToPixel
+
 namespace display {
 
 struct ChartGeometry {
@@ -57,9 +59,6 @@ struct PixelPoint {
 // 0..360 first.
 PixelPoint PolarToScreen(double lambda, double R);
 
-// Truncation toward zero, the one conversion of a coordinate to pixels
-// (values within 1e-9 of a whole number count as that number).
-int ToPixel(double value);
 
 // A thin pen: 1 pixel, 2 when printing at full resolution on a page at
 // least 1501 pixels wide.

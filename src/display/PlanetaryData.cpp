@@ -7,16 +7,16 @@
 
 #include <cmath>
 
-#include "aspects/AspectSet.h"
-#include "chart/ChartRecord.h"
+#include "model/AspectSet.h"
+#include "model/ChartRecord.h"
 #include "display/ChartHeader.h"
 #include "display/ChartText.h"
-#include "display/Colours.h"
+#include "model/Colours.h"
 #include "display/Geometry.h"
 #include "engine/ChartDate.h"
 #include "engine/Houses.h"
-#include "frame/Dispatch.h"
-#include "frame/ProgramData.h"
+#include "model/Modes.h"
+#include "model/ProgramData.h"
 
 namespace display {
 
@@ -55,11 +55,11 @@ void FillSignQualities() {
 // The first three characters of the name of dignity code digit n of a
 // point's code string, or nothing when that name is shorter.
 std::string DignityText(int point, int position) {
-  const std::string& codes = frame::DignityCodes[point];
+  const std::string& codes = model::DignityCodes[point];
   if (position < 1 || position > static_cast<int>(codes.size())) return "";
   int code = codes[position - 1] - '0';
   if (code < 1 || code > 6) return "";
-  const std::string& name = frame::DignityNames[code];
+  const std::string& name = model::DignityNames[code];
   return name.size() >= 3 ? name.substr(0, 3) : "";
 }
 
@@ -78,7 +78,7 @@ void BuildHeaderLines() {
   Put(two, 45, "BORN     :" + chart::ChartLabels[chart::kCurrentPlace]);
   std::string& three = ListingLines[3] = Blanks();
   Put(three, 1, "TIME: " + engine::TimeText + " Hrs " + ZoneText);
-  Put(three, 25, "DAY   : " + frame::TraitNames[8]);
+  Put(three, 25, "DAY   : " + model::TraitNames[8]);
   Put(three, 45, "LATITUDE : " + ShortestDecimal(birth[chart::kLatDegrees]) + " Deg " +
                      ShortestDecimal(birth[chart::kLatMinutes]) + " Min " +
                      (birth[chart::kLatHemisphere] == -1 ? "SOUTH" : "NORTH"));
@@ -105,30 +105,30 @@ void PutPlanetColumns(std::string& row, int point, int sign) {
   Put(row, 41, DignityText(point, house));
   Put(row, 47, DeclinationText(chart::Current.Declination[point]));
   int quality = SignQualities[sign][1], element = SignQualities[sign][2];
-  Put(row, 60, frame::TraitNames[quality]);
+  Put(row, 60, model::TraitNames[quality]);
   ++TraitCounts[quality];
-  Put(row, 70, frame::TraitNames[element + 3]);
+  Put(row, 70, model::TraitNames[element + 3]);
   ++TraitCounts[element + 3];
 }
 
 void BuildPointRow(int point, int line) {
   std::string& row = ListingLines[line] = Blanks();
   SplitAngle s = SplitLongitude(chart::Current.Longitude[point]);
-  Put(row, 1, frame::PlanetNames[point]);
+  Put(row, 1, model::PlanetNames[point]);
   bool retrograde = chart::Current.Retrograde[1][point] == 1 || point == chart::kNorthNode;
   Put(row, 9, retrograde ? "R" : " ");
   Put(row, 11, s.degree + "'" + s.minute + "'" + s.second + "   ");
-  Put(row, 21, frame::SignNames[s.sign]);
+  Put(row, 21, model::SignNames[s.sign]);
   if (point <= chart::kPluto) PutPlanetColumns(row, point, s.sign);
 }
 
 void BuildSummaries() {
   for (int k = 1; k <= 4; ++k)
     Put(ListingLines[18 + k], 32,
-        ":  " + (frame::TraitNames[k + 3] + "    ").substr(0, 6) + std::to_string(TraitCounts[k + 3]) + "  ");
+        ":  " + (model::TraitNames[k + 3] + "    ").substr(0, 6) + std::to_string(TraitCounts[k + 3]) + "  ");
   for (int k = 1; k <= 3; ++k)
     Put(ListingLines[18 + k], 47,
-        (frame::TraitNames[k] + "       ").substr(0, 9) + std::to_string(TraitCounts[k]) + "   ");
+        (model::TraitNames[k] + "       ").substr(0, 9) + std::to_string(TraitCounts[k]) + "   ");
   Put(ListingLines[20], 60, "Positive " + std::to_string(PositiveCount));
   Put(ListingLines[21], 60, "Negative " + std::to_string(NegativeCount));
 }
@@ -160,7 +160,7 @@ void BuildPlanetaryData() {
 
 void DrawPlanetaryData(platform::Canvas& canvas) {
   BuildPlanetaryData();
-  ComputeGeometry(canvas.Width(), canvas.Height(), false, frame::DisplayWheelOnly);
+  ComputeGeometry(canvas.Width(), canvas.Height(), false, model::DisplayWheelOnly);
   SelectWheelFont(canvas);
   canvas.SetDrawMode(platform::DrawMode::Copy);
   platform::Colour screen = ItemColour(kMainScreen);

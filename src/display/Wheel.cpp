@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "chart/ChartRecord.h"
-#include "display/Colours.h"
+#include "model/ChartRecord.h"
+#include "model/Colours.h"
 #include "display/Geometry.h"
-#include "display/Glyphs.h"
+#include "model/Glyphs.h"
 #include "engine/AngleMath.h"
-#include "frame/Dispatch.h"
+#include "model/Modes.h"
 
 namespace display {
 
@@ -116,7 +116,7 @@ void DrawRadialLine(Canvas& canvas, double lambda, double r1, double r2) {
 }
 
 void DrawWheel(Canvas& canvas, bool glyphKeyLayout) {
-  ShiftWheelCentre(frame::DisplayWheelOnly, glyphKeyLayout);
+  ShiftWheelCentre(model::DisplayWheelOnly, glyphKeyLayout);
   canvas.SetDrawMode(platform::DrawMode::Copy);
   canvas.SetBrush(ItemColour(kMainScreen));
   if (!glyphKeyLayout) PrepareArea(canvas);

@@ -12,15 +12,15 @@
 
 #include <cmath>
 
-#include "aspects/AspectSet.h"
-#include "aspects/OrbTables.h"
-#include "chart/ChartRecord.h"
+#include "model/AspectSet.h"
+#include "model/OrbTables.h"
+#include "model/ChartRecord.h"
 #include "display/AspectLink.h"
 #include "display/ChartHeader.h"
 #include "display/ChartText.h"
-#include "display/Colours.h"
+#include "model/Colours.h"
 #include "display/Geometry.h"
-#include "display/Glyphs.h"
+#include "model/Glyphs.h"
 #include "engine/Houses.h"
 #include "platform/System.h"
 

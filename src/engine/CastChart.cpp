@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "aspects/OrbTables.h"
-#include "chart/ChartRecord.h"
+#include "model/OrbTables.h"
+#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 #include "engine/Calendar.h"
 #include "engine/ChartAngles.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 #include "engine/EngineState.h"
 

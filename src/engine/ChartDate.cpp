@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 
 namespace engine {
 

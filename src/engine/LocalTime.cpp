@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 #include "engine/Calendar.h"
 

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 #include "engine/Calendar.h"
 #include "engine/Elements.h"

@@ -6,7 +6,7 @@
 // mean anomaly, the Earth three hours on) for the motion and retrograde flag.
 #include <cmath>
 
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 #include "engine/EngineState.h"
 #include "engine/OrbitStep.h"

@@ -5,7 +5,7 @@
 // 0.0000418 T), with the one-term nutation s = 0.005 sin W in the anomaly.
 #include <cmath>
 
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 #include "engine/EngineState.h"
 #include "engine/Kepler.h"

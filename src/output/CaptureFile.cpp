@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "display/Glyphs.h"
-#include "frame/Toolbar.h"
-#include "frame/WindowTable.h"
+#include "model/Glyphs.h"
+#include "services/Toolbar.h"
+#include "services/WindowTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/Export.h"
@@ -29,7 +29,7 @@ constexpr int kBannerLeft = 10, kBannerTop = 10, kSavedRight = 300, kSavedBottom
 std::ofstream captureFile;
 
 void ShowCaptureState() {
-  frame::CaptureIndicator = CaptureOpen;
+  services::CaptureIndicator = CaptureOpen;
   if (platform::MenuItemExists(kCaptureItem))
     platform::SetMenuItemText(kCaptureItem,
                               CaptureOpen ? "&CLOSE Disk Capture File" : "&Open Disk Capture File");
@@ -83,8 +83,8 @@ void WriteCaptureLine(std::string_view line) {
 }
 
 void FlashCaptureBanner() {
-  int n = frame::OutputWindow;
-  bool window = n == platform::kToolbarWindow || (n >= 2 && n <= frame::kWindowLimit && platform::WindowExists(n));
+  int n = services::OutputWindow;
+  bool window = n == platform::kToolbarWindow || (n >= 2 && n <= services::kWindowLimit && platform::WindowExists(n));
   if (!window) return;
   platform::Canvas& canvas = platform::WindowCanvas(n);
   platform::Bitmap saved = canvas.CopyArea(kBannerLeft, kBannerTop, kSavedRight, kSavedBottom);
@@ -102,7 +102,7 @@ std::optional<int> ToggleCaptureFile(int) {
   } else {
     OpenCaptureFile();
   }
-  frame::UpdateChartPanel();
+  services::UpdateChartPanel();
   return std::nullopt;
 }
 
@@ -110,7 +110,7 @@ void ResetCaptureFile() {
   ReleaseCaptureFile();
   CaptureOpen = false;
   PrinterOutputActive = false;
-  frame::CaptureIndicator = false;
+  services::CaptureIndicator = false;
 }
 
 }  // namespace output

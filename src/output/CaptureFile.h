@@ -8,7 +8,7 @@
 // Lines are appended with CR LF, bytes unchanged; the file is flushed after
 // every line so that what was captured survives a crash of the program.
 // Menu item 107 reads "&Open Disk Capture File" while the file is closed and
-// "&CLOSE Disk Capture File" while it is open; frame::CaptureIndicator
+// "&CLOSE Disk Capture File" while it is open; services::CaptureIndicator
 // follows CaptureOpen so that the toolbar's chart panel can show it.
 #pragma once
 

@@ -2,7 +2,7 @@
 // picture to the clipboard.
 #include "output/Clipboard.h"
 
-#include "frame/WindowTable.h"
+#include "services/WindowTable.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
@@ -20,14 +20,14 @@ std::string Trimmed(const std::string& line) {
 }
 
 bool OpenContentWindow(int n) {
-  return n >= 2 && n <= frame::MaxWindow && n <= frame::kWindowLimit && frame::InUse[n] == 1 &&
+  return n >= 2 && n <= services::MaxWindow && n <= services::kWindowLimit && services::InUse[n] == 1 &&
          platform::WindowExists(n);
 }
 
 // The window's kept picture when there is one and resources allow, else
 // the window brought to the top and its client area copied.
 platform::Bitmap PictureOf(int n) {
-  if (frame::ResourcesOK && frame::Snapshot[n]) return *frame::Snapshot[n];
+  if (services::ResourcesOK && services::Snapshot[n]) return *services::Snapshot[n];
   platform::BringToTop(n);
   return platform::WindowImage(n);
 }
@@ -36,7 +36,7 @@ platform::Bitmap PictureOf(int n) {
 
 ClipboardText ClipboardTextOf(int n) {
   ClipboardText copy;
-  for (const std::string& line : frame::TextLines[n]) {
+  for (const std::string& line : services::TextLines[n]) {
     if (copy.text.size() > kClipboardTextLimit) {
       copy.truncated = true;
       break;
@@ -47,13 +47,13 @@ ClipboardText ClipboardTextOf(int n) {
 }
 
 void CopyToClipboard(int n) {
-  if (!frame::AnyContentWindowOpen() || !OpenContentWindow(n)) {
+  if (!services::AnyContentWindowOpen() || !OpenContentWindow(n)) {
     platform::Beep();
     platform::AlertBox(3, "Window not Active ", 1, "OK");
     return;
   }
   if (platform::AlertBox(2, "Copy to Clipboard Win." + std::to_string(n - 1), 1, "Yes|No") != 1) return;
-  if (frame::TextSource[n].size() >= kTextSourceMinimum) {
+  if (services::TextSource[n].size() >= kTextSourceMinimum) {
     ClipboardText copy = ClipboardTextOf(n);
     if (copy.truncated)
       platform::AlertBox(1, "The text file is too large|for this operation. |Text will be truncated.", 1,
@@ -65,7 +65,7 @@ void CopyToClipboard(int n) {
 }
 
 std::optional<int> CopyCurrentWindow(int) {
-  CopyToClipboard(frame::CurrentWindow);
+  CopyToClipboard(services::CurrentWindow);
   return std::nullopt;
 }
 

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "frame/Startup.h"
-#include "frame/WindowTable.h"
+#include "model/Modes.h"
+#include "services/WindowTable.h"
 #include "output/CaptureFile.h"
 #include "platform/FileLines.h"
 #include "output/TextWindows.h"
@@ -23,7 +23,7 @@ std::ofstream reportFile;
 }  // namespace
 
 std::string ReportPath() {
-  if (!frame::ReportFilePath.empty()) return frame::ReportFilePath;
+  if (!model::ReportFilePath.empty()) return model::ReportFilePath;
   return platform::WindowsDirectory() + "/temx.txt";
 }
 
@@ -55,7 +55,7 @@ void CopyFileToCapture(const std::string& hostPath) {
 int ShowReport(const std::string& title, int kind) {
   CloseReportFile();
   std::string path = ReportPath();
-  int n = frame::OpenWindow(title, kind);
+  int n = services::OpenWindow(title, kind);
   if (n != 0) {
     ShowTextFile(path, n, TextOrigin::Program);
     if (CaptureOpen) {
@@ -71,7 +71,7 @@ std::optional<int> ShowAsciiFile(int) {
   std::optional<std::string> chosen =
       platform::ChooseOpenFile("LOAD ASCII TEXT FILE", platform::ProgramDirectory + "\\ascii\\*.TXT");
   if (!chosen) return std::nullopt;
-  int n = frame::OpenWindow(" ASCII LOAD.." + *chosen, kAsciiKind);
+  int n = services::OpenWindow(" ASCII LOAD.." + *chosen, kAsciiKind);
   if (n != 0) ShowTextFile(*chosen, n, TextOrigin::Outside);
   return std::nullopt;
 }

@@ -2,7 +2,7 @@
 // showing in a text window, and "S&how ASCII File".
 //
 // The report file is "temx.txt" in the private Windows directory
-// (frame::ReportFilePath). A report opens it (OpenReportFile: any old file
+// (model::ReportFilePath). A report opens it (OpenReportFile: any old file
 // is deleted, a new empty one created), writes its lines through
 // WriteReportLine (each followed by CR LF) and closes it; ShowReport then
 // shows it in a new text window, appends it to the Disk Capture File when

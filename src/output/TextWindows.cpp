@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "display/Colours.h"
+#include "model/Colours.h"
 #include "platform/FileLines.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -44,7 +44,7 @@ std::string StoredForm(std::string_view line) {
   return stored;
 }
 
-bool IsContentWindow(int n) { return n >= 2 && n <= frame::kWindowLimit; }
+bool IsContentWindow(int n) { return n >= 2 && n <= services::kWindowLimit; }
 
 }  // namespace
 
@@ -72,12 +72,12 @@ bool Readable(const std::string& hostPath) {
 }
 
 bool RefuseText(int n) {
-  if (!frame::ResourcesOK) {
-    frame::InsufficientMemoryForOperation();
+  if (!services::ResourcesOK) {
+    services::InsufficientMemoryForOperation();
   } else {
-    frame::ShowNotice(frame::Notice::FileNotFound);
+    services::ShowNotice(services::Notice::FileNotFound);
   }
-  frame::CloseWindow(n);
+  services::CloseWindow(n);
   return false;
 }
 
@@ -87,17 +87,17 @@ void StoreLines(int n, std::vector<std::string> lines) {
   LineCount[n] = static_cast<std::int16_t>(lines.size());
   MaxWidth[n] = static_cast<std::int16_t>(std::min<std::size_t>(widest, INT16_MAX));
   TopLine[n] = LeftColumn[n] = 0;
-  frame::TextLines[n] = std::move(lines);
+  services::TextLines[n] = std::move(lines);
 }
 
 }  // namespace
 
 bool ShowTextFile(const std::string& hostPath, int n, TextOrigin origin) {
   if (!IsContentWindow(n)) return false;
-  frame::TextSource[n] = hostPath;
-  frame::CheckResources();
+  services::TextSource[n] = hostPath;
+  services::CheckResources();
   std::optional<std::string> bytes;
-  if (frame::ResourcesOK && Readable(hostPath)) bytes = platform::ReadFileBytes(hostPath);
+  if (services::ResourcesOK && Readable(hostPath)) bytes = platform::ReadFileBytes(hostPath);
   if (!bytes) return RefuseText(n);
   PreparedText prepared = PrepareTextLines(*bytes, origin);
   if (prepared.truncated)
@@ -163,8 +163,8 @@ void RepaintTextWindow(int n) {
   canvas.SetFont(TextWindowFont());
   canvas.SetTextColour(display::TextInk);
   canvas.SetTextBackground(display::TextPaper, false);
-  const std::vector<std::string>& lines = frame::TextLines[n];
-  for (int i = 0; i <= VisibleRows[n] + 1 && i < LineCount[n] && i < frame::kTextLineLimit; ++i) {
+  const std::vector<std::string>& lines = services::TextLines[n];
+  for (int i = 0; i <= VisibleRows[n] + 1 && i < LineCount[n] && i < services::kTextLineLimit; ++i) {
     std::size_t index = static_cast<std::size_t>(TopLine[n] + i);
     if (index >= lines.size()) break;
     canvas.Text(0, i * cell.height, VisiblePart(lines[index], LeftColumn[n]));
@@ -194,7 +194,7 @@ int Scrolled(int position, const platform::Event& event, int page, int limit) {
 }  // namespace
 
 void ScrollTextWindow(int n, const platform::Event& event) {
-  if (!IsContentWindow(n) || frame::InUse[n] != 1 || !frame::IsTextKind(frame::WindowKind[n])) return;
+  if (!IsContentWindow(n) || services::InUse[n] != 1 || !services::IsTextKind(services::WindowKind[n])) return;
   std::int16_t& position = event.vertical ? TopLine[n] : LeftColumn[n];
   int page = event.vertical ? std::max(0, VisibleRows[n] - 2) : VisibleCols[n] / 2;
   int limit = event.vertical ? VerticalLimit(n) : HorizontalLimit(n);

@@ -2,7 +2,7 @@
 //
 // Exports the per-window tables of text windows (LineCount, MaxWidth,
 // TopLine, LeftColumn, VisibleRows, VisibleCols; window numbers
-// 2..frame::kWindowLimit, the lines themselves are frame::TextLines),
+// 2..services::kWindowLimit, the lines themselves are services::TextLines),
 // PrepareTextLines (file bytes to the stored lines), ShowTextFile,
 // RepaintTextWindow, ScrollTextWindow and the fixed-pitch font they use.
 // Lines are stored with one blank in front and TABs expanded to columns of
@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/WindowTable.h"
+#include "services/WindowTable.h"
 #include "output/CharacterSet.h"
 #include "platform/Canvas.h"
 #include "platform/Events.h"
@@ -26,7 +26,7 @@ namespace output {
 
 constexpr int kMaxStoredLines = 998;   // TextLines 0..997
 
-using WindowFigures = std::array<std::int16_t, frame::kWindowLimit + 2>;
+using WindowFigures = std::array<std::int16_t, services::kWindowLimit + 2>;
 extern WindowFigures LineCount;    // lines stored
 extern WindowFigures MaxWidth;     // characters of the longest stored line
 extern WindowFigures TopLine;      // first line shown, 0 = the first

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <optional>
 
-#include "frame/Dispatch.h"
-#include "frame/ProgramData.h"
+#include "model/Modes.h"
+#include "model/ProgramData.h"
 #include "output/ReportFile.h"
 #include "texts/TextFiles.h"
 
@@ -32,14 +32,14 @@ std::string Capitals(std::string text) {
 }
 
 std::string AspectWord(int aspect) {
-  const std::string& name = frame::AspectNames[static_cast<std::size_t>(aspect)];
+  const std::string& name = model::AspectNames[static_cast<std::size_t>(aspect)];
   return name.size() > kAbbreviation ? name.substr(kAbbreviation) : std::string();
 }
 
 std::string HeaderLine(int a, int b, int aspect, const std::string& orbText, const std::string& orbUnit,
                        const std::string& suffix) {
-  std::string names = frame::PlanetNames[static_cast<std::size_t>(a)] + " " + AspectWord(aspect) + " " +
-                      frame::PlanetNames[static_cast<std::size_t>(b)] + " " + suffix;
+  std::string names = model::PlanetNames[static_cast<std::size_t>(a)] + " " + AspectWord(aspect) + " " +
+                      model::PlanetNames[static_cast<std::size_t>(b)] + " " + suffix;
   return Capitals(names) + " Orb of Influence - " + orbText + " " + orbUnit.substr(0, kUnitCharacters);
 }
 
@@ -47,7 +47,7 @@ std::string HeaderLine(int a, int b, int aspect, const std::string& orbText, con
 // when it is long enough to be a text.
 std::optional<std::string> Paragraph(int a, int b, bool adverse) {
   TextSource source = PredictionSource(a, b);
-  const std::string& name = frame::PlanetNames[static_cast<std::size_t>(source.filePoint)];
+  const std::string& name = model::PlanetNames[static_cast<std::size_t>(source.filePoint)];
   std::optional<std::string> file = ReadProgramTextFile(PredictionTextPath(name, adverse));
   if (!file) return std::nullopt;
   std::optional<TextSection> section = FindAspectTextSection(*file, source.section);
@@ -76,7 +76,7 @@ std::vector<std::string> WrappedAspectLines(const std::string& paragraph, int cp
 }
 
 void WrapAspectParagraph(const std::string& paragraph) {
-  for (const std::string& line : WrappedAspectLines(paragraph, frame::CPL)) output::WriteReportLine(line);
+  for (const std::string& line : WrappedAspectLines(paragraph, model::CPL)) output::WriteReportLine(line);
 }
 
 void AspectText(int pointA, int pointB, int aspect, int quality, const std::string& orbText,

@@ -7,7 +7,7 @@
 // + "_G." (harmonious) or "_B." (adverse); the section is the text index of
 // the higher point (texts/TextFiles.h holds those rules). Points are
 // PointIndex values 1..14, aspects AspectIndex values 1..16. Names come from
-// frame::PlanetNames and frame::AspectNames; lines are wrapped to frame::CPL.
+// model::PlanetNames and model::AspectNames; lines are wrapped to model::CPL.
 #pragma once
 
 #include <array>
@@ -26,7 +26,7 @@ extern const std::array<std::string, 4> MixedConjunctionNotice;
 // report file: unless fromSearch, a header line (the two names and the
 // aspect's name, and suffix, in capitals, then " Orb of Influence - ",
 // orbText, a blank and the first 8 characters of orbUnit), then the
-// section's paragraph wrapped to frame::CPL. Nothing is written when the
+// section's paragraph wrapped to model::CPL. Nothing is written when the
 // file is missing, the section is not there or its paragraph is 10
 // characters or shorter. A mixed conjunction writes the harmonious text,
 // the notice and the adverse text under one header. In the listings to one
@@ -40,7 +40,7 @@ void AspectText(int pointA, int pointB, int aspect, int quality, const std::stri
 // length), the rest as the last line, then a line of one blank.
 std::vector<std::string> WrappedAspectLines(const std::string& paragraph, int cpl);
 
-// Writes WrappedAspectLines(paragraph, frame::CPL) to the report file.
+// Writes WrappedAspectLines(paragraph, model::CPL) to the report file.
 void WrapAspectParagraph(const std::string& paragraph);
 
 }  // namespace texts

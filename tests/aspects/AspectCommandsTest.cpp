@@ -7,10 +7,11 @@
 #include "AspectTables.h"
 #include "aspects/AspectCommands.h"
 #include "aspects/AspectListing.h"
-#include "frame/Dispatch.h"
-#include "frame/WindowTable.h"
+#include "app/Dispatch.h"
+#include "services/WindowTable.h"
 #include "output/ReportFile.h"
 #include "platform/Windows.h"
+#include "model/Modes.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class AspectCommandsTest : public output_test::OutputTest {
     chart::Current.Longitude[5] = 100;
   }
   void TearDown() override {
-    frame::TextMode = false;
+    model::TextMode = false;
     OutputTest::TearDown();
   }
   static bool HasInk(int n) {
@@ -56,13 +57,13 @@ TEST_F(AspectCommandsTest, EachCommandOpensItsWindowKindAndTitle) {
       {151, true, 151, "GRAPHIC ASPECTS TO 1 DEG.. Test Chart  To  Partner", false},
   };
   for (const Row& row : rows) {
-    frame::TextMode = row.textMode;
-    frame::DispatchCommand(row.command);
-    int n = frame::NewestWindow;
-    EXPECT_EQ(frame::WindowKind[n], row.kind) << row.command;
+    model::TextMode = row.textMode;
+    app::DispatchCommand(row.command);
+    int n = services::NewestWindow;
+    EXPECT_EQ(services::WindowKind[n], row.kind) << row.command;
     EXPECT_EQ(platform::WindowCaption(n), "Win." + std::to_string(n - 1) + " " + row.title) << row.command;
     EXPECT_EQ(aspects::GridMode, row.grid) << row.command;
-    EXPECT_EQ(frame::LastDisplayCommand, row.command) << row.command;
+    EXPECT_EQ(model::LastDisplayCommand, row.command) << row.command;
     EXPECT_TRUE(HasInk(n)) << row.command << ": the window shows something";
     EXPECT_FALSE(std::filesystem::exists(output::ReportPath())) << row.command;
   }
@@ -71,9 +72,9 @@ TEST_F(AspectCommandsTest, EachCommandOpensItsWindowKindAndTitle) {
 // With the installed prediction texts: the header, then the three major
 // aspects of Sun 10, Moon 10.5 and Mars 100, each under its heading.
 TEST_F(AspectCommandsTest, TheTextListingWindowShowsTheReport) {
-  frame::TextMode = true;
-  frame::DispatchCommand(138);
-  const Lines& lines = frame::TextLines[frame::NewestWindow];
+  model::TextMode = true;
+  app::DispatchCommand(138);
+  const Lines& lines = services::TextLines[services::NewestWindow];
   ASSERT_GT(lines.size(), 5u);
   EXPECT_EQ((Lines(lines.begin(), lines.begin() + 5)),
             (Lines{"  Test Chart", " -----------", " ", " ASPECTS TO 1 DEG..", " "}));
@@ -87,7 +88,7 @@ TEST_F(AspectCommandsTest, TheTextListingWindowShowsTheReport) {
 
 TEST_F(AspectCommandsTest, AGridWithTheCaptureFileOpenListsThereToo) {
   OpenCapture();
-  frame::DispatchCommand(137);
+  app::DispatchCommand(137);
   Lines lines = CapturedLines();
   Lines expected = {" Test Chart", "-----------", " ", "ASPECTS FULL ORB..", " ",
                     "SUN       :Con Moo 0: Squ Mar 0: ", "MOON      :Squ Mar+0: ", "MARS      :", "",
@@ -98,8 +99,8 @@ TEST_F(AspectCommandsTest, AGridWithTheCaptureFileOpenListsThereToo) {
 
 TEST_F(AspectCommandsTest, ATextListingReachesTheCaptureFileAfterItsClosingLine) {
   OpenCapture();
-  frame::TextMode = true;
-  frame::DispatchCommand(138);
+  model::TextMode = true;
+  app::DispatchCommand(138);
   Lines lines = CapturedLines();
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[0], std::string(74, '-'));
@@ -108,10 +109,10 @@ TEST_F(AspectCommandsTest, ATextListingReachesTheCaptureFileAfterItsClosingLine)
 }
 
 TEST_F(AspectCommandsTest, TheNewestAspectWindowIsSetUpAgainWhenRedrawn) {
-  frame::DispatchCommand(138);
-  int n = frame::NewestWindow;
+  app::DispatchCommand(138);
+  int n = services::NewestWindow;
   aspects::SetAspectMode(1);
-  frame::RedrawWindow(n, frame::WindowKind[n]);
+  services::RedrawWindow(n, services::WindowKind[n]);
   EXPECT_EQ(aspects::AspectMode, 3);
   EXPECT_EQ(aspects::CurrentOrbs[1], 1);
   EXPECT_TRUE(HasInk(n));

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "AspectTables.h"
-#include "aspects/AspectLines.h"
-#include "display/Colours.h"
+#include "display/AspectLines.h"
+#include "model/Colours.h"
 #include "display/Geometry.h"
 #include "platform/Canvas.h"
 
@@ -25,7 +25,7 @@ class AspectLinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     aspects_test::InstallAspectTables();
-    aspects::ResetAspectLines();
+    display::ResetAspectLines();
     display::ResetColours();
     display::ColourTable[display::kHarmoniousLines] = display::ColourRef(kHarmonious);
     display::ColourTable[display::kStressfulLines] = display::ColourRef(kStressful);
@@ -73,10 +73,10 @@ class AspectLinesTest : public ::testing::Test {
 // the Sun's longitude near the hub, no line, one Conjunct.
 TEST_F(AspectLinesTest, SunConjunctMoonIsACircleNearTheHub) {
   Pair(1, 100, 2, 103);
-  frame::ConjunctionNature[1][2] = 0;
+  model::ConjunctionNature[1][2] = 0;
   RecordingCanvas canvas(800, 600);
-  aspects::DrawWheelAspects(canvas);
-  EXPECT_EQ(aspects::SunMoonAspect, 1);
+  display::DrawHubAspectLines(canvas);
+  EXPECT_EQ(display::HubSunMoonAspect, 1);
   EXPECT_EQ(aspects::AspectCounts[1], 1);
   EXPECT_TRUE(Of(canvas, Primitive::Kind::Line).empty());
   std::vector<Primitive> circles = Of(canvas, Primitive::Kind::Ellipse);
@@ -100,7 +100,7 @@ TEST_F(AspectLinesTest, HubLinesThickenWithTheWindowWidth) {
     SetWidth(row.width);
     Pair(1, 0, 5, 90);
     RecordingCanvas canvas(row.width, row.width);
-    aspects::DrawWheelAspects(canvas);
+    display::DrawHubAspectLines(canvas);
     std::vector<Primitive> lines = Of(canvas, Primitive::Kind::Line);
     ASSERT_EQ(static_cast<int>(lines.size()), row.copies) << row.width;
     display::PixelPoint p1 = display::PolarToScreen(0, HubLineRadius());
@@ -134,7 +134,7 @@ TEST_F(AspectLinesTest, TheHubDrawsAspectsOneToSixBetweenPlanets) {
   for (const Row& row : rows) {
     Pair(row.a, 0, row.b, row.lonB);
     RecordingCanvas canvas(800, 600);
-    aspects::DrawWheelAspects(canvas);
+    display::DrawHubAspectLines(canvas);
     std::vector<Primitive> lines = Of(canvas, Primitive::Kind::Line);
     EXPECT_EQ(lines.size(), row.lines) << row.id;
     EXPECT_TRUE(Of(canvas, Primitive::Kind::Ellipse).empty()) << row.id;
@@ -156,8 +156,8 @@ TEST_F(AspectLinesTest, TheHubUsesTheConfiguredOrbs) {
   aspects::DefaultOrbs[1] = 8;
   Pair(1, 100, 2, 105);
   RecordingCanvas canvas(800, 600);
-  aspects::DrawWheelAspects(canvas);
-  EXPECT_EQ(aspects::SunMoonAspect, 1) << "the one-degree orbs of a listing do not stay for the wheel";
+  display::DrawHubAspectLines(canvas);
+  EXPECT_EQ(display::HubSunMoonAspect, 1) << "the one-degree orbs of a listing do not stay for the wheel";
   EXPECT_EQ(aspects::CurrentOrbs[1], 8);
 }
 
@@ -166,16 +166,16 @@ TEST_F(AspectLinesTest, AspectsTenToSixteenAreNeverDrawn) {
   for (int a = 10; a <= 16; ++a)
     for (int mode = 0; mode <= 5; ++mode) {
       RecordingCanvas canvas(800, 600);
-      aspects::DrawAspectLine(canvas, a, 1, 2, 0, 100, 72, 100, mode);
+      display::DrawAspectLine(canvas, a, 1, 2, 0, 100, 72, 100, mode);
       EXPECT_TRUE(canvas.Primitives().empty()) << "aspect " << a << " mode " << mode;
     }
 }
 
 TEST_F(AspectLinesTest, ConjunctionsDrawTheirCircleOnlyInTheSingleChartGraphicModes) {
-  frame::ConjunctionNature[7][8] = 2;
+  model::ConjunctionNature[7][8] = 2;
   for (int mode = 0; mode <= 5; ++mode) {
     RecordingCanvas canvas(800, 600);
-    aspects::DrawAspectLine(canvas, 1, 7, 8, 40, 150, 42, 150, mode);
+    display::DrawAspectLine(canvas, 1, 7, 8, 40, 150, 42, 150, mode);
     bool single = mode == 1 || mode == 3 || mode == 5;
     std::vector<Primitive> circles = Of(canvas, Primitive::Kind::Ellipse);
     ASSERT_EQ(circles.size(), single ? 1u : 0u) << "mode " << mode;
@@ -206,10 +206,10 @@ TEST_F(AspectLinesTest, ColoursAndStylesOfTheStandardAndContrastRows) {
   };
   SetWidth(600);
   for (bool contrast : {false, true}) {
-    if (contrast) aspects::InstallContrastLineStyles(); else aspects::InstallStandardLineStyles();
+    if (contrast) display::InstallContrastLineStyles(); else display::InstallStandardLineStyles();
     for (const Row& row : rows) {
       RecordingCanvas canvas(600, 450);
-      aspects::DrawAspectLine(canvas, row.aspect, 1, 2, 0, 100, 90, 100, 1);
+      display::DrawAspectLine(canvas, row.aspect, 1, 2, 0, 100, 90, 100, 1);
       std::vector<Primitive> lines = Of(canvas, Primitive::Kind::Line);
       ASSERT_EQ(lines.size(), 1u) << row.aspect;
       EXPECT_EQ(lines[0].pen, (platform::Pen{row.colour, contrast ? row.contrast : row.standard, 1}))
@@ -223,7 +223,7 @@ TEST_F(AspectLinesTest, ColoursAndStylesOfTheStandardAndContrastRows) {
 // "100%" on a page at least 1501 pixels wide); other lines are one solid
 // line of the thin pen.
 TEST_F(AspectLinesTest, PrintedLines) {
-  aspects::InstallContrastLineStyles();
+  display::InstallContrastLineStyles();
   struct Row {
     const char* id;
     int aspect;
@@ -242,7 +242,7 @@ TEST_F(AspectLinesTest, PrintedLines) {
     SetWidth(2400);   // printing ignores the window's SX for the copies
     display::PrintState = {true, row.pageWidth, row.pageWidth, false, false, row.fullResolution};
     RecordingCanvas canvas(row.pageWidth, row.pageWidth);
-    aspects::DrawAspectLine(canvas, row.aspect, 1, 2, 0, 300, 180, 300, 1);
+    display::DrawAspectLine(canvas, row.aspect, 1, 2, 0, 300, 180, 300, 1);
     std::vector<Primitive> lines = Of(canvas, Primitive::Kind::Line);
     ASSERT_EQ(lines.size(), row.lines) << row.id;
     display::PixelPoint p1 = display::PolarToScreen(0, 300);

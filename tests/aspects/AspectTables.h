@@ -13,11 +13,11 @@
 #include <string>
 
 #include "aspects/AspectListing.h"
-#include "aspects/AspectSet.h"
-#include "aspects/OrbTables.h"
-#include "chart/ChartRecord.h"
-#include "frame/Dispatch.h"
-#include "frame/ProgramData.h"
+#include "model/AspectSet.h"
+#include "model/OrbTables.h"
+#include "model/ChartRecord.h"
+#include "model/Modes.h"
+#include "model/ProgramData.h"
 #include "output/CaptureFile.h"
 
 namespace aspects_test {
@@ -27,14 +27,14 @@ inline void SetAllOrbs(double orbDeg) {
 }
 
 inline void InstallAspectTables() {
-  frame::AspectAngles = {0, 0, 180, 120, 90, 60, 150, 30, 45, 135, 72, 36, 144, 108, 360.0 / 7, 40, 18};
-  frame::AspectNames = {"", "ConConjunct", "OppOpposition", "TriTrine", "SquSquare", "SexSextile",
+  model::AspectAngles = {0, 0, 180, 120, 90, 60, 150, 30, 45, 135, 72, 36, 144, 108, 360.0 / 7, 40, 18};
+  model::AspectNames = {"", "ConConjunct", "OppOpposition", "TriTrine", "SquSquare", "SexSextile",
                         "IncInconjunct", "SSxSemi-sextile", "SSqSemi-square", "SesSesqiquadrate",
                         "QuiQuintile", "SQuSemi-quintile", "BQuBi-quintile", "TdcTridectile", "SepSeptile",
                         "NonNonagon", "VigVigintile"};
-  frame::PlanetNames = {"", "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
+  model::PlanetNames = {"", "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
                         "Neptune", "Pluto", "N.Node", "Ascendant", "M.C.", "Fortuna", "Vertex", "East Point"};
-  for (auto& row : frame::ConjunctionNature) row.fill(0);
+  for (auto& row : model::ConjunctionNature) row.fill(0);
   aspects::ResetAspectSet();
   aspects::ResetAspectListing();
   SetAllOrbs(8);
@@ -42,8 +42,8 @@ inline void InstallAspectTables() {
   for (auto& row : chart::Current.Motion) row.fill(0);
   chart::ChartLabels[chart::kCurrentName] = "Test Chart";
   chart::ChartLabels[chart::kResidentName] = "Partner";
-  frame::TextMode = false;
-  frame::CPL = 74;
+  model::TextMode = false;
+  model::CPL = 74;
   output::CaptureOpen = false;
   output::PrinterOutputActive = false;
 }

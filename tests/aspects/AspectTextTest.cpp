@@ -5,6 +5,7 @@
 
 #include "TextFixture.h"
 #include "texts/AspectText.h"
+#include "model/Modes.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(AspectTextTest, MinorAspectsGetNoTextInTheOneDegreeListingsButDoInSearche
 
 TEST_F(AspectTextTest, TheParagraphIsWrappedToCharactersPerLine) {
   WriteRaw("Sun_G.", "*1\r\n*2\r\nalpha beta gamma delta epsilon zeta eta theta\r\n");
-  frame::CPL = 31;
+  model::CPL = 31;
   EXPECT_EQ(Text(1, 2, 3, 0), (Lines{"SUN TRINE MOON  Orb of Influence - 3  Deg's", "     alpha beta gamma delta ",
                                      "epsilon zeta eta theta", " "}));
 }

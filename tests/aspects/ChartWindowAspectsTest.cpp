@@ -5,12 +5,13 @@
 #include <cmath>
 
 #include "AspectTables.h"
-#include "aspects/AspectLines.h"
+#include "display/AspectLines.h"
 #include "display/AspectLink.h"
 #include "display/ChartWindow.h"
-#include "display/Colours.h"
+#include "model/Colours.h"
 #include "display/Geometry.h"
 #include "platform/Canvas.h"
+#include "model/Modes.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class ChartWindowAspectsTest : public ::testing::Test {
     display::SetAspectReadings(std::nullopt);
     display::ResetColours();
     display::PrintState = {};
-    frame::DisplayWheelOnly = false;
+    model::DisplayWheelOnly = false;
     aspects_test::OnlyPoints({1, 2, 11});
     chart::Current.Longitude[1] = 100;
     chart::Current.Longitude[2] = 103;
@@ -59,7 +60,7 @@ TEST_F(ChartWindowAspectsTest, ANewMoonNearTheNodeGivesTheEclipseNote) {
   chart::Current.Longitude[11] = 105;
   platform::RecordingCanvas canvas(800, 600);
   display::DrawChartWindow(canvas);
-  EXPECT_EQ(aspects::SunMoonAspect, 1);
+  EXPECT_EQ(display::HubSunMoonAspect, 1);
   EXPECT_TRUE(HasText(canvas, "SOLAR ECLIPSE "));
 }
 

@@ -67,9 +67,9 @@ TEST_F(FindAspectTest, TheFirstFittingAspectInIndexOrderWins) {
 }
 
 TEST_F(FindAspectTest, NatureByAspectAndByTheConjunctionTable) {
-  frame::ConjunctionNature[1][2] = 0;
-  frame::ConjunctionNature[1][5] = 1;
-  frame::ConjunctionNature[7][8] = 2;
+  model::ConjunctionNature[1][2] = 0;
+  model::ConjunctionNature[1][5] = 1;
+  model::ConjunctionNature[7][8] = 2;
   struct Row {
     const char* id;
     int i, j, aspect, expected;

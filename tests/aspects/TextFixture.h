@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "AspectTables.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "output/ReportFile.h"
 #include "platform/Files.h"
+#include "model/Modes.h"
 
 namespace aspects_test {
 
@@ -27,13 +28,13 @@ class TextFixture : public ::testing::Test {
     std::filesystem::create_directories(folder / "aspects");
     savedDirectory = platform::ProgramDirectory;
     platform::ProgramDirectory = folder.string();
-    frame::ReportFilePath = (folder / "temx.txt").string();
+    model::ReportFilePath = (folder / "temx.txt").string();
     InstallAspectTables();
   }
   void TearDown() override {
     output::CloseReportFile();
     platform::ProgramDirectory = savedDirectory;
-    frame::ReportFilePath.clear();
+    model::ReportFilePath.clear();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
   }
@@ -55,7 +56,7 @@ class TextFixture : public ::testing::Test {
   // The lines of the report file as written so far.
   std::vector<std::string> ReportLines() {
     output::CloseReportFile();
-    std::ifstream in(frame::ReportFilePath, std::ios::binary);
+    std::ifstream in(model::ReportFilePath, std::ios::binary);
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {

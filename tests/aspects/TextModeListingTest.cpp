@@ -6,6 +6,7 @@
 #include "TextFixture.h"
 #include "aspects/AspectListing.h"
 #include "texts/AspectText.h"
+#include "model/Modes.h"
 
 namespace {
 
@@ -15,11 +16,11 @@ class TextModeListingTest : public aspects_test::TextFixture {
  protected:
   void SetUp() override {
     TextFixture::SetUp();
-    frame::TextMode = true;
+    model::TextMode = true;
     for (const char* name : {"Sun_G.", "Sun_B.", "Moo_G.", "Moo_B.", "Asc_G."}) WriteTextFile(name, 14);
   }
   void TearDown() override {
-    frame::TextMode = false;
+    model::TextMode = false;
     TextFixture::TearDown();
   }
   Lines Listing(int command) {

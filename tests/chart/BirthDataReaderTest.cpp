@@ -2,8 +2,8 @@
 // rules, and the Date Input dialog's date check.
 #include <gtest/gtest.h>
 
-#include "chart/BirthDataReader.h"
-#include "chart/ChartRecord.h"
+#include "model/BirthDataReader.h"
+#include "model/ChartRecord.h"
 #include "engine/ChartDate.h"
 
 namespace chart {

@@ -1,8 +1,8 @@
 // ChartSlotsTest.cpp: copies between the Current, Resident and User slots.
 #include <gtest/gtest.h>
 
-#include "chart/ChartRecord.h"
-#include "chart/ChartSlots.h"
+#include "model/ChartRecord.h"
+#include "model/ChartSlots.h"
 
 namespace {
 

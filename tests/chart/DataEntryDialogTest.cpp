@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "ChartDialogTest.h"
-#include "chart/BirthDataReader.h"
-#include "chart/ChartRecord.h"
+#include "model/BirthDataReader.h"
+#include "model/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/TimeZones.h"
 #include "engine/ChartDate.h"
-#include "frame/Dialog.h"
-#include "frame/Dispatch.h"
-#include "frame/WindowTable.h"
+#include "services/Dialog.h"
+#include "app/Dispatch.h"
+#include "services/WindowTable.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
@@ -81,7 +81,7 @@ class DataEntryDialogTest : public ChartDialogTest {
               platform::DialogExists(dialog)};
       platform::PressControl(dialog, chart::kEntryAbort);
     }});
-    frame::DispatchCommand(111);
+    app::DispatchCommand(111);
     return seen;
   }
 
@@ -98,7 +98,7 @@ class DataEntryDialogTest : public ChartDialogTest {
       throw std::runtime_error("the entry was refused");
     });
     try {
-      frame::DispatchCommand(111);
+      app::DispatchCommand(111);
     } catch (const std::runtime_error&) {
     }
     platform::SetIdleHandler([] { throw std::runtime_error("the program waited for an unscripted event"); });
@@ -138,7 +138,7 @@ TEST_F(DataEntryDialogTest, OpeningFillsTheFieldsFromTheCurrentChart) {
       for (int k = 0; k < 8; ++k) shown[static_cast<std::size_t>(k)] = platform::ControlText(d, chart::kEntryName + k);
       platform::PressControl(d, chart::kEntryAbort);
     });
-    frame::DispatchCommand(111);
+    app::DispatchCommand(111);
     for (int k = 0; k < 8; ++k) {
       EXPECT_EQ(shown[static_cast<std::size_t>(k)], row.expected[static_cast<std::size_t>(k)])
           << row.id << " field " << k + 1;
@@ -154,13 +154,13 @@ TEST_F(DataEntryDialogTest, NameHasTheFocusAndItsPromptAtOpening) {
   IdleSteps steps({[&] {
     focus = platform::FocusControl(dialog);
     prompt = Prompt(dialog);
-    EXPECT_TRUE(frame::DataEntryRunning) << "no snapshots while the entry runs";
+    EXPECT_TRUE(services::DataEntryRunning) << "no snapshots while the entry runs";
     platform::PressControl(dialog, chart::kEntryAbort);
   }});
-  frame::DispatchCommand(111);
+  app::DispatchCommand(111);
   EXPECT_EQ(focus, chart::kEntryName);
   EXPECT_EQ(prompt, "Enter Subject's Name");
-  EXPECT_FALSE(frame::DataEntryRunning);
+  EXPECT_FALSE(services::DataEntryRunning);
 }
 
 // ---- Prompts, the Enter key and Clear --------------------------------------------------
@@ -196,7 +196,7 @@ TEST_F(DataEntryDialogTest, EditingAFieldShowsItsPrompt) {
       prompt = Prompt(dialog);
       platform::PressControl(dialog, chart::kEntryAbort);
     }});
-    frame::DispatchCommand(111);
+    app::DispatchCommand(111);
     EXPECT_EQ(prompt, row.prompt) << row.id;
   }
 }
@@ -211,7 +211,7 @@ TEST_F(DataEntryDialogTest, ClickingIntoAFieldShowsItsPrompt) {
                      prompt = Prompt(dialog);
                      platform::PressControl(dialog, chart::kEntryAbort);
                    }});
-  frame::DispatchCommand(111);
+  app::DispatchCommand(111);
   EXPECT_EQ(prompt, " Enter Time as HH MM (24 Hour) ");
 }
 
@@ -233,7 +233,7 @@ TEST_F(DataEntryDialogTest, EnterMovesThroughTheFieldsAndNeverPressesOk) {
     platform::PressControl(dialog, chart::kEntryAbort);
   });
   IdleSteps steps(std::move(script));
-  frame::DispatchCommand(111);
+  app::DispatchCommand(111);
   const std::vector<std::pair<int, std::string>> expected{
       {chart::kEntryDate, " Enter Date as DD MM YYYY"},
       {chart::kEntryTime, " Enter Time as HH MM (24 Hour) "},
@@ -249,7 +249,7 @@ TEST_F(DataEntryDialogTest, EnterMovesThroughTheFieldsAndNeverPressesOk) {
     EXPECT_EQ(seen[k].first, expected[k].first) << "after Enter number " << k + 1;
     EXPECT_EQ(seen[k].second, expected[k].second) << "after Enter number " << k + 1;
   }
-  EXPECT_TRUE(frame::Abandon);
+  EXPECT_TRUE(services::Abandon);
 }
 
 TEST_F(DataEntryDialogTest, EnterGoesToTheFieldBelowTheOneLastUsed) {
@@ -264,7 +264,7 @@ TEST_F(DataEntryDialogTest, EnterGoesToTheFieldBelowTheOneLastUsed) {
     focus = platform::FocusControl(dialog);
     platform::PressControl(dialog, chart::kEntryAbort);
   }});
-  frame::DispatchCommand(111);
+  app::DispatchCommand(111);
   EXPECT_EQ(focus, chart::kEntryLongitude);
 }
 
@@ -283,7 +283,7 @@ TEST_F(DataEntryDialogTest, ClearEmptiesEveryFieldAndFocusesTheName) {
     focus = platform::FocusControl(dialog);
     platform::PressControl(dialog, chart::kEntryAbort);
   }});
-  frame::DispatchCommand(111);
+  app::DispatchCommand(111);
   for (int k = 0; k < 8; ++k) EXPECT_EQ(after[static_cast<std::size_t>(k)], "") << "field " << k + 1;
   EXPECT_EQ(focus, chart::kEntryName);
 }
@@ -329,7 +329,7 @@ TEST_F(DataEntryDialogTest, RefusedTextsKeepTheDialogWithTheirMessage) {
     EXPECT_EQ(seen.prompt, row.prompt) << row.id << " (" << row.source << ")";
     EXPECT_EQ(seen.focus, row.focus) << row.id << " (" << row.source << ")";
     EXPECT_EQ(seen.beeps, row.beeps) << row.id << " (" << row.source << ")";
-    EXPECT_EQ(frame::InUse[2], 0) << row.id << ": a refused entry opened a window";
+    EXPECT_EQ(services::InUse[2], 0) << row.id << ": a refused entry opened a window";
   }
 }
 
@@ -353,7 +353,7 @@ TEST_F(DataEntryDialogTest, ARefusedOkKeepsWhatWasReadUntilAbortPutsItBack) {
     placeWhileOpen = chart::ChartLabels[chart::kCurrentPlace];
     platform::PressControl(dialog, chart::kEntryAbort);
   }});
-  frame::DispatchCommand(111);
+  app::DispatchCommand(111);
   EXPECT_EQ(yearWhileOpen, 1990) << "read before the failing latitude";
   EXPECT_EQ(nameWhileOpen, "Ada Example");
   EXPECT_EQ(placeWhileOpen, "LONDON ENG GB");
@@ -398,7 +398,7 @@ TEST_F(DataEntryDialogTest, AcceptedTextsAreStoredInTheCurrentChart) {
     for (const auto& [field, value] : row.expected) {
       EXPECT_EQ(chart::Current.BirthFields[field], value) << row.id << " (" << row.source << ") field " << field;
     }
-    frame::CloseAllWindows();
+    services::CloseAllWindows();
   }
 }
 
@@ -419,18 +419,18 @@ TEST_F(DataEntryDialogTest, FortyFourBcRoundTripsThroughTheDialog) {
     shownDate = platform::ControlText(d, chart::kEntryDate);
     platform::PressControl(d, chart::kEntryOk);
   });
-  frame::DispatchCommand(111);
+  app::DispatchCommand(111);
   EXPECT_EQ(shownDate, "15/10/-44 BC");
   EXPECT_EQ(chart::Current.BirthFields[chart::kYear], -44);
   EXPECT_EQ(chart::Current.BirthFields[chart::kDay], 15);
-  EXPECT_EQ(frame::InUse[2], 1);
+  EXPECT_EQ(services::InUse[2], 1);
 }
 
 TEST_F(DataEntryDialogTest, AnAcceptedEntryIsCastAndShown) {
   ASSERT_TRUE(Accept({}));
-  EXPECT_FALSE(frame::Abandon);
-  ASSERT_EQ(frame::InUse[2], 1) << "New Chart shows the chart";
-  EXPECT_EQ(frame::WindowKind[2], 111);
+  EXPECT_FALSE(services::Abandon);
+  ASSERT_EQ(services::InUse[2], 1) << "New Chart shows the chart";
+  EXPECT_EQ(services::WindowKind[2], 111);
   EXPECT_EQ(platform::WindowCaption(2), "Win.1  Ada Example");
   const auto& ut = chart::Current.UtFields;
   EXPECT_EQ(ut[chart::kHour], 14);
@@ -468,15 +468,15 @@ TEST_F(DataEntryDialogTest, AbortLeavesTheChartAndShowsNothing) {
     platform::PressControl(d, chart::kEntryOk);
   });
   IdleSteps steps({[&] { platform::PressControl(dialog, chart::kEntryAbort); }});
-  frame::DispatchCommand(111);
-  EXPECT_TRUE(frame::Abandon);
-  EXPECT_EQ(frame::InUse[3], 0) << "no new window";
+  app::DispatchCommand(111);
+  EXPECT_TRUE(services::Abandon);
+  EXPECT_EQ(services::InUse[3], 0) << "no new window";
   EXPECT_EQ(chart::Current.BirthFields, before.BirthFields);
   EXPECT_EQ(chart::Current.UtFields, before.UtFields);
   EXPECT_EQ(chart::Current.Longitude, before.Longitude);
   EXPECT_EQ(chart::ChartLabels, labels);
   EXPECT_EQ(chart::SolarTimeFlag, solarTime);
-  frame::RedrawWindow(2, 111);
+  services::RedrawWindow(2, 111);
   EXPECT_TRUE(platform::WindowImage(2).Pixels() == picture) << "a repaint shows the chart as it was";
 }
 
@@ -490,9 +490,9 @@ TEST_F(DataEntryDialogTest, ClosingTheDialogIsAnAbort) {
     close.dialog = d;
     platform::PostEvent(close);
   });
-  frame::DispatchCommand(111);
-  EXPECT_TRUE(frame::Abandon);
-  EXPECT_EQ(frame::InUse[3], 0);
+  app::DispatchCommand(111);
+  EXPECT_TRUE(services::Abandon);
+  EXPECT_EQ(services::InUse[3], 0);
   EXPECT_EQ(chart::Current.BirthFields, before);
 }
 

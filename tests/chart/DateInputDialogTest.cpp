@@ -9,15 +9,15 @@
 #include <string>
 
 #include "ChartDialogTest.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/DateInputDialog.h"
 #include "chart/TextInputDialog.h"
 #include "chart/TimeIncrement.h"
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
-#include "frame/Dialog.h"
-#include "frame/Dispatch.h"
+#include "services/Dialog.h"
+#include "app/Dispatch.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 
@@ -184,7 +184,7 @@ TEST_F(DateInputDialogTest, SetIncrementStoresTrimmedTextsOnOkOnly) {
       for (int k = 0; k < 5; ++k) platform::SetControlText(d, EditOf(d, k + 1), row.typed[static_cast<std::size_t>(k)]);
       platform::PressControl(d, ButtonOf(d, row.button));
     });
-    frame::DispatchCommand(191);
+    app::DispatchCommand(191);
     for (int k = 1; k <= 5; ++k) {
       EXPECT_EQ(chart::TimeIncrement[static_cast<std::size_t>(k)], row.expected[static_cast<std::size_t>(k)])
           << row.id << " entry " << k;

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "ChartDialogTest.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/Dst.h"
 #include "chart/DstDialogs.h"
 #include "chart/PlaceDialogs.h"
 #include "engine/ChartDate.h"
-#include "frame/Dispatch.h"
+#include "app/Dispatch.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -97,7 +97,7 @@ class DstDialogsTest : public ChartDialogTest {
               platform::BeepCount() - beeps};
       platform::PressControl(dialog, chart::kEntryAbort);
     }});
-    frame::DispatchCommand(111);
+    app::DispatchCommand(111);
     return seen;
   }
 
@@ -112,7 +112,7 @@ class DstDialogsTest : public ChartDialogTest {
       platform::PressControl(d, chart::kUpdateButton);
     });
     IdleSteps idle(std::move(steps));
-    frame::DispatchCommand(522);
+    app::DispatchCommand(522);
   }
 };
 
@@ -210,7 +210,7 @@ TEST_F(DstDialogsTest, AnUpdateIsWrittenAndSurvivesARestart) {
     platform::PressControl(d, chart::kUpdateButton);
   });
   user.AnswerAlert("&OK", "Database Updated for 2041");
-  frame::DispatchCommand(522);
+  app::DispatchCommand(522);
   EXPECT_EQ(regionShown, "UNITED KINGDOM ");
   EXPECT_EQ(promptShown, " Format = DD MM YYYY");
 
@@ -231,7 +231,7 @@ TEST_F(DstDialogsTest, TheFieldsKeepTheirTextsForTheNextUse) {
     for (int k = 0; k < 5; ++k) shown[static_cast<std::size_t>(k)] = platform::ControlText(d, chart::kUpdateStartDate + k);
     platform::PressControl(d, chart::kUpdateCancel);
   });
-  frame::DispatchCommand(522);
+  app::DispatchCommand(522);
   EXPECT_EQ(shown, typed);
 }
 
@@ -344,7 +344,7 @@ TEST_F(DstDialogsTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
 
 TEST_F(DstDialogsTest, NoRegionChosenEndsTheCommand) {
   user.OnDialog(kSelectCaption, [](int d) { ChooseRegion(d, ""); });
-  frame::DispatchCommand(522);
+  app::DispatchCommand(522);
   EXPECT_TRUE(user.Alerts().empty());
 }
 
@@ -369,7 +369,7 @@ TEST_F(DstDialogsTest, EnterMovesThroughTheUpdateFields) {
     platform::PressControl(dialog, chart::kUpdateCancel);
   });
   IdleSteps idle(std::move(steps));
-  frame::DispatchCommand(522);
+  app::DispatchCommand(522);
   const std::vector<std::pair<int, std::string>> expected{
       {chart::kUpdateStartTime, " Format (24 Hour) HH MM"}, {chart::kUpdateEndDate, " Format = DD MM YYYY"},
       {chart::kUpdateEndTime, " Format (24 Hour) HH MM"},   {chart::kUpdateHours, " Enter Increment Hours - H  "},

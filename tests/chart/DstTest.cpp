@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/TypedText.h"
+#include "model/TypedText.h"
 #include "platform/Files.h"
 
 namespace {

@@ -9,17 +9,18 @@
 #include <string>
 
 #include "ChartDialogTest.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/MomentCharts.h"
 #include "engine/ChartDate.h"
-#include "frame/Dialog.h"
-#include "frame/Dispatch.h"
-#include "frame/ProgramData.h"
-#include "frame/WindowTable.h"
+#include "services/Dialog.h"
+#include "app/Dispatch.h"
+#include "model/ProgramData.h"
+#include "services/WindowTable.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
+#include "model/Modes.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_F(MomentChartsTest, NoonGmtIsNoonAtLondonOfTheEnteredDate) {
     platform::SetControlText(d, EditOf(d), "21 06 1990");
     platform::PressControl(d, ButtonOf(d, "&OK"));
   });
-  frame::DispatchCommand(112);
+  app::DispatchCommand(112);
   EXPECT_EQ(shown, "01/02/1985") << "opens with the Current chart's date";
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentName], "TRANSIT 21/06/1990 12:00 Hrs");
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentPlace], " LONDON ");
@@ -56,9 +57,9 @@ TEST_F(MomentChartsTest, NoonGmtIsNoonAtLondonOfTheEnteredDate) {
   for (int k = 1; k <= 14; ++k) {
     EXPECT_EQ(chart::Current.BirthFields[k], chart::Current.UtFields[k]) << "BirthFields " << k;
   }
-  EXPECT_EQ(frame::TraitNames[8], "Thursday ");
-  ASSERT_EQ(frame::InUse[2], 1);
-  EXPECT_EQ(frame::WindowKind[2], 112);
+  EXPECT_EQ(model::TraitNames[8], "Thursday ");
+  ASSERT_EQ(services::InUse[2], 1);
+  EXPECT_EQ(services::WindowKind[2], 112);
   EXPECT_EQ(platform::WindowCaption(2), "Win.1  TRANSIT 21/06/1990 12:00 Hrs");
   EXPECT_NEAR(chart::Current.Longitude[chart::kSun], AlmanacSunLongitudeDeg(1990, 6, 21, 12), kSunToleranceDeg);
 }
@@ -70,21 +71,21 @@ TEST_F(MomentChartsTest, NoonGmtCancelledChangesNothing) {
     platform::SetControlText(d, EditOf(d), "21 06 1990");
     platform::PressControl(d, ButtonOf(d, "&Cancel"));
   });
-  frame::DispatchCommand(112);
+  app::DispatchCommand(112);
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentName], "Kept");
   EXPECT_EQ(chart::Current.UtFields, before.UtFields);
-  EXPECT_EQ(frame::InUse[2], 0);
+  EXPECT_EQ(services::InUse[2], 0);
 }
 
 TEST_F(MomentChartsTest, RealTimeAsksItsQuestionOnceARun) {
   SetNewYorkUser();
   platform::SetClockOverride(platform::LocalTime{2020, 3, 15, 10, 20, 45});
   user.AnswerAlert("1", " Select Daylight Saving - Hours");
-  frame::DispatchCommand(113);
+  app::DispatchCommand(113);
   ASSERT_EQ(user.Alerts().size(), 1u);
   EXPECT_EQ(user.Alerts()[0].buttons, (std::vector<std::string>{"0", ".5", "1", "2"}));
   EXPECT_EQ(user.Alerts()[0].icon, 0);
-  EXPECT_TRUE(frame::DstAsked);
+  EXPECT_TRUE(model::DstAsked);
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentName], "TRANSIT 15/03/2020 10:20 Hrs");
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentPlace], "NEW YORK CITY NY US");
   EXPECT_EQ(chart::Current.BirthFields[chart::kDaylightSaving], 1);
@@ -93,19 +94,19 @@ TEST_F(MomentChartsTest, RealTimeAsksItsQuestionOnceARun) {
   EXPECT_EQ(chart::Current.UtFields[chart::kMinute], 20);
   EXPECT_EQ(chart::Current.UtFields[chart::kLatDegrees], 40);
   EXPECT_EQ(chart::Current.UtFields[chart::kLonSide], -1);
-  EXPECT_EQ(frame::TraitNames[8], "Sunday   ");
-  EXPECT_EQ(frame::WindowKind[2], 113);
+  EXPECT_EQ(model::TraitNames[8], "Sunday   ");
+  EXPECT_EQ(services::WindowKind[2], 113);
   EXPECT_NEAR(chart::Current.Longitude[chart::kSun], AlmanacSunLongitudeDeg(2020, 3, 15, 14 + 20.0 / 60),
               kSunToleranceDeg);
 
   // The second time: no question, the same daylight saving, the new clock.
   platform::SetClockOverride(platform::LocalTime{2020, 3, 15, 23, 5, 0});
-  frame::DispatchCommand(113);
+  app::DispatchCommand(113);
   EXPECT_EQ(user.Alerts().size(), 1u) << "asked only once a run";
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentName], "TRANSIT 15/03/2020 23:05 Hrs");
   EXPECT_EQ(chart::Current.UtFields[chart::kHour], 3);
   EXPECT_EQ(chart::Current.UtFields[chart::kDay], 16) << "on the next universal day";
-  EXPECT_EQ(frame::InUse[3], 1);
+  EXPECT_EQ(services::InUse[3], 1);
 }
 
 TEST_F(MomentChartsTest, RealTimeDaylightSavingChoices) {
@@ -123,13 +124,13 @@ TEST_F(MomentChartsTest, RealTimeDaylightSavingChoices) {
   SetNewYorkUser();
   platform::SetClockOverride(platform::LocalTime{2020, 3, 15, 10, 20, 0});
   for (const Row& row : rows) {
-    frame::DstAsked = false;
+    model::DstAsked = false;
     user.AnswerAlert(row.button, " Select Daylight Saving - Hours");
-    frame::DispatchCommand(113);
+    app::DispatchCommand(113);
     EXPECT_EQ(chart::Current.BirthFields[chart::kDaylightSaving], row.dst) << row.id;
     EXPECT_EQ(chart::Current.UtFields[chart::kHour], row.utHour) << row.id;
     EXPECT_EQ(chart::Current.UtFields[chart::kMinute], row.utMinute) << row.id;
-    frame::CloseAllWindows();
+    services::CloseAllWindows();
   }
 }
 

@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "ChartDialogTest.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/PlaceDialogs.h"
 #include "chart/TextInputDialog.h"
 #include "chart/TimeZones.h"
-#include "chart/TypedText.h"
-#include "frame/Dispatch.h"
-#include "frame/WindowTable.h"
+#include "model/TypedText.h"
+#include "app/Dispatch.h"
+#include "services/WindowTable.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 
@@ -75,7 +75,7 @@ class PlaceDialogsTest : public ChartDialogTest {
       seen.solarTime = chart::SolarTimeFlag;
       platform::PressControl(dialog, chart::kEntryAbort);
     }});
-    frame::DispatchCommand(111);
+    app::DispatchCommand(111);
     return seen;
   }
 };
@@ -119,7 +119,7 @@ TEST_F(PlaceDialogsTest, APlaceFromTheListIsReadByOk) {
     platform::PressControl(d, ButtonOf(d, "&OK"));
   });
   IdleSteps steps({[&] { platform::PressControl(dialog, chart::kEntryOk); }});
-  frame::DispatchCommand(111);
+  app::DispatchCommand(111);
   const auto& b = chart::Current.BirthFields;
   EXPECT_EQ(b[chart::kLatDegrees], 42);
   EXPECT_EQ(b[chart::kLatMinutes], 59);
@@ -128,7 +128,7 @@ TEST_F(PlaceDialogsTest, APlaceFromTheListIsReadByOk) {
   EXPECT_EQ(b[chart::kLonMinutes], 14);
   EXPECT_EQ(b[chart::kLonSide], -1);
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentPlace], "LONDON ON CA");
-  EXPECT_EQ(frame::InUse[2], 1);
+  EXPECT_EQ(services::InUse[2], 1);
 }
 
 TEST_F(PlaceDialogsTest, NothingChosenLeavesTheFields) {
@@ -280,7 +280,7 @@ TEST_F(PlaceDialogsTest, ASolarZoneIsReadByOk) {
     platform::PressControl(d, chart::kEntryOk);
   });
   user.AnswerAlert("By &Solar Time", " Select : ");
-  frame::DispatchCommand(111);
+  app::DispatchCommand(111);
   EXPECT_EQ(chart::Current.BirthFields[chart::kZoneHours], 0.5);
   EXPECT_EQ(chart::Current.UtFields[chart::kHour], 11);
   EXPECT_EQ(chart::Current.UtFields[chart::kMinute], 30) << "12:00 less half an hour east";

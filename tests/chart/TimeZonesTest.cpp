@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/ChartRecord.h"
-#include "chart/TypedText.h"
+#include "model/ChartRecord.h"
+#include "model/TypedText.h"
 #include "platform/Files.h"
 
 namespace {

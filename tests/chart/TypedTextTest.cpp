@@ -1,7 +1,7 @@
 // TypedTextTest.cpp: the typed-number reading, number texts, pieces of text
 // and the little-endian singles shared by the place and daylight-saving
 // lookups.
-#include "chart/TypedText.h"
+#include "model/TypedText.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include <functional>
 
 #include "ChartFilesTestSupport.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "chart/Places.h"
 #include "chartfiles/CategoryFiles.h"
 #include "chartfiles/PlaceFiles.h"
 #include "chartfiles/UserChart.h"
-#include "frame/Dialog.h"
+#include "services/Dialog.h"
 #include "platform/Files.h"
 
 namespace {
@@ -101,9 +101,9 @@ TEST_F(CategoryFilesTest, ALastLineWithoutLineEndIsNotJoined) {
 
 TEST_F(CategoryFilesTest, LoadingFillsTheCurrentChart) {
   WriteText(Family(), "Okafor Ngozi,23,45,31,12,1990,43,42,1,79,24,-1,0,0,-5,TORONTO ON CA ,  ,  ,  \r\n^\r\n");
-  frame::Abandon = true;
+  services::Abandon = true;
   ASSERT_TRUE(chartfiles::LoadChartLine(Entry("Okafor Ngozi", 1), Family()));
-  EXPECT_FALSE(frame::Abandon);
+  EXPECT_FALSE(services::Abandon);
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentName], "Okafor Ngozi");
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentPlace], "TORONTO ON CA ") << "one blank more than saved";
   double birth[15] = {0, 23, 45, 31, 12, 1990, 43, 42, 1, 79, 24, -1, 0, 0, -5};
@@ -123,13 +123,13 @@ TEST_F(CategoryFilesTest, LoadingWhatCannotBeLoadedAbandons) {
   };
   for (const Row& row : rows) {
     if (row.alert) user.AnswerAlert("&OK", row.alert);
-    frame::Abandon = false;
+    services::Abandon = false;
     EXPECT_FALSE(chartfiles::LoadChartLine(row.entry, Family())) << row.id;
-    EXPECT_TRUE(frame::Abandon) << row.id;
+    EXPECT_TRUE(services::Abandon) << row.id;
   }
-  frame::Abandon = false;
+  services::Abandon = false;
   EXPECT_FALSE(chartfiles::LoadChartLine(Entry("Smith", 1), folder.File("CHARTS/absent").string()));
-  EXPECT_TRUE(frame::Abandon) << "missing file";
+  EXPECT_TRUE(services::Abandon) << "missing file";
 }
 
 // Position 2 of three goes; 1 and 3 keep their order, the end mark stays.

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ChartFilesTestSupport.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "chartfiles/ChartFileDialog.h"
-#include "frame/Dialog.h"
-#include "frame/Dispatch.h"
-#include "frame/WindowTable.h"
+#include "services/Dialog.h"
+#include "app/Dispatch.h"
+#include "services/WindowTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Windows.h"
 
@@ -70,9 +70,9 @@ TEST_F(ChartFileDialogTest, LoadModeHasItsControls) {
                                         Entry("Morgan Daniel", 2), Entry("Morgan Grace", 3)}));
     platform::PressControl(dialog, kCancel);
   });
-  frame::DispatchCommand(101);
-  EXPECT_TRUE(frame::Abandon);
-  EXPECT_FALSE(frame::AnyContentWindowOpen());
+  app::DispatchCommand(101);
+  EXPECT_TRUE(services::Abandon);
+  EXPECT_FALSE(services::AnyContentWindowOpen());
 }
 
 TEST_F(ChartFileDialogTest, LoadingShowsTheChartInAWindow) {
@@ -80,13 +80,13 @@ TEST_F(ChartFileDialogTest, LoadingShowsTheChartInAWindow) {
     Select(dialog, 2);
     platform::PressControl(dialog, kLoad);
   });
-  frame::DispatchCommand(101);
-  EXPECT_FALSE(frame::Abandon);
+  app::DispatchCommand(101);
+  EXPECT_FALSE(services::Abandon);
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentName], "Morgan Daniel");
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentPlace], "MANCHESTER ENG GB ");
   EXPECT_EQ(chart::Current.BirthFields[chart::kYear], 1979);
-  ASSERT_EQ(frame::InUse[2], 1);
-  EXPECT_EQ(frame::WindowKind[2], 101);
+  ASSERT_EQ(services::InUse[2], 1);
+  EXPECT_EQ(services::WindowKind[2], 101);
   EXPECT_EQ(platform::WindowCaption(2), "Win.1  Morgan Daniel");
 }
 
@@ -105,9 +105,9 @@ TEST_F(ChartFileDialogTest, NothingToLoadSaysNoFileSelected) {
   });
   // One box each for: nothing selected, the first line, the no-charts line.
   for (int box = 1; box <= 3; ++box) user.AnswerAlert("&OK", "Load File :  |No file Selected!");
-  frame::DispatchCommand(101);
-  EXPECT_TRUE(frame::Abandon);
-  EXPECT_FALSE(frame::AnyContentWindowOpen());
+  app::DispatchCommand(101);
+  EXPECT_TRUE(services::Abandon);
+  EXPECT_FALSE(services::AnyContentWindowOpen());
   for (const auto& alert : user.Alerts()) EXPECT_EQ(alert.icon, 3);
 }
 
@@ -123,7 +123,7 @@ TEST_F(ChartFileDialogTest, ACategoryShowsItsChartsInARebuiltDialog) {
     Select(dialog, 3);
     platform::PressControl(dialog, kLoad);
   });
-  frame::DispatchCommand(101);
+  app::DispatchCommand(101);
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentName], "Rossi Chiara");
 }
 
@@ -135,8 +135,8 @@ TEST_F(ChartFileDialogTest, AnEmptyCategoryListsNothing) {
     platform::PressControl(dialog, kCancel);
   });
   user.AnswerAlert("&OK", "Load File :  |No file Selected!");
-  frame::DispatchCommand(101);
-  EXPECT_TRUE(frame::Abandon);
+  app::DispatchCommand(101);
+  EXPECT_TRUE(services::Abandon);
 }
 
 // Delete mode: the question names the chart and the category; "&Delete"
@@ -160,7 +160,7 @@ TEST_F(ChartFileDialogTest, DeleteAsksAndRemovesOnlyOnDelete) {
       EXPECT_EQ(platform::ListItems(dialog, kList).size(), row.listed) << row.answer;
       platform::PressControl(dialog, kCancel);
     });
-    frame::DispatchCommand(103);
+    app::DispatchCommand(103);
     EXPECT_EQ(CrLfLines(ReadText(Family())), row.lines) << row.answer;
   }
 }
@@ -175,7 +175,7 @@ TEST_F(ChartFileDialogTest, DeleteWithoutAChartSaysNoFileSelected) {
   user.AnswerAlert("&OK", "Delete File :  |No file Selected!");
   user.AnswerAlert("&OK", "Delete File :  |No file Selected!");
   std::string before = ReadText(Family());
-  frame::DispatchCommand(103);
+  app::DispatchCommand(103);
   EXPECT_EQ(ReadText(Family()), before);
 }
 
@@ -191,7 +191,7 @@ TEST_F(ChartFileDialogTest, SaveWritesToTheCategoryChosen) {
     platform::PressControl(dialog, kSave);
   });
   user.AnswerAlert("&Save", "Save File - Abbott Lee| |To:    Friends File");
-  frame::DispatchCommand(102);
+  app::DispatchCommand(102);
   EXPECT_EQ(ReadText(Family()), family);
   std::vector<std::string> friends = CrLfLines(ReadText(chartfiles::CategoryFile(2)));
   ASSERT_EQ(friends.size(), 5u);
@@ -209,7 +209,7 @@ TEST_F(ChartFileDialogTest, CancelledSaveQuestionKeepsTheDialog) {
   });
   user.AnswerAlert("&Cancel", "Save File - Abbott Lee| |To:   Family File");
   user.AnswerAlert("&Cancel", "Save File - Abbott Lee| |As Default User File");
-  frame::DispatchCommand(102);
+  app::DispatchCommand(102);
   EXPECT_EQ(ReadText(Family()), family);
   EXPECT_FALSE(platform::FileExists(folder.File("CHARTS/user").string()));
 }
@@ -221,7 +221,7 @@ TEST_F(ChartFileDialogTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   user.OnDialog("Save.. Abbott Lee", [](int dialog) { platform::PressControl(dialog, kSave); });
   user.AnswerAlert("&Save", "To:   Family File");
   user.AnswerAlert("&OK", "Save File :  |The chart file ");
-  frame::DispatchCommand(102);
+  app::DispatchCommand(102);
   EXPECT_EQ(ReadText(Family()), family);
 }
 

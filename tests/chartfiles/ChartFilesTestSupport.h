@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Harness.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "chartfiles/CategoryFiles.h"
 #include "platform/Files.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "chartfiles/CategoryFiles.h"
-#include "chartfiles/ChartLine.h"
+#include "model/ChartLine.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ChartFilesTestSupport.h"
-#include "app/ChartCommand.h"
+#include "cli/ChartCommand.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class StoredChartCommandTest : public ::testing::Test {
     args.insert(args.end(), {"--program-dir", folder.Path().string()});
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const int status = app::RunChartCommand(args);
+    const int status = cli::RunChartCommand(args);
     ChartRun run{status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
     return run;
   }

@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "ChartFilesTestSupport.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "chartfiles/UserChart.h"
-#include "frame/Dispatch.h"
-#include "frame/Startup.h"
-#include "frame/WindowTable.h"
+#include "app/Dispatch.h"
+#include "app/Startup.h"
+#include "services/WindowTable.h"
 #include "platform/Menus.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
@@ -31,11 +31,11 @@ class UserChartTest : public StartedProgram {
   // The start-up steps alone, so that no paint is handled before the checks.
   void Restart() {
     StopProgram();
-    frame::ResetProgramState();
+    app::ResetProgramState();
     platform::SetResourceOverride(platform::ResourceOverride{64 << 20, 80, 80, 80});
-    frame::StartupOptions options;
+    app::StartupOptions options;
     options.programDirectory = folder.Path().string();
-    ASSERT_TRUE(frame::StartupSteps(options));
+    ASSERT_TRUE(app::StartupSteps(options));
   }
 };
 
@@ -46,7 +46,7 @@ TEST_F(UserChartTest, SaveAsUserChartWritesTheFileAndLeavesTheSlot) {
     platform::PressControl(dialog, 120);
   });
   user.AnswerAlert("&Save", "Save File - Alex Morgan| |As Default User File");
-  frame::DispatchCommand(102);
+  app::DispatchCommand(102);
   EXPECT_EQ(ReadText(UserFile()), kAlexFile);
   EXPECT_EQ(chart::ChartLabels[chart::kUserName], "") << "the User slot changes at the next start";
   EXPECT_EQ(platform::MenuItemText(119), " &User Chart");
@@ -58,10 +58,10 @@ TEST_F(UserChartTest, TheSavedUserChartComesBackAtStartUp) {
   SetCurrentChart("Alex Morgan", kAlex, "EDINBURGH SCT GB");
   ASSERT_TRUE(chartfiles::SaveUserChart());
   Restart();
-  ASSERT_EQ(frame::InUse[2], 1);
-  EXPECT_EQ(frame::WindowKind[2], frame::kUserChartKind);
+  ASSERT_EQ(services::InUse[2], 1);
+  EXPECT_EQ(services::WindowKind[2], services::kUserChartKind);
   EXPECT_EQ(platform::WindowCaption(2), "Win.1  Alex Morgan");
-  EXPECT_EQ(frame::PaintSkipCount, 2);
+  EXPECT_EQ(services::PaintSkipCount, 2);
   for (int column : {chart::kCurrentName, chart::kResidentName, chart::kUserName})
     EXPECT_EQ(chart::ChartLabels[column], "Alex Morgan") << "column " << column;
   for (int column : {chart::kCurrentPlace, chart::kResidentPlace, chart::kUserPlace})
@@ -83,7 +83,7 @@ TEST_F(UserChartTest, TheSavedUserChartComesBackAtStartUp) {
 TEST_F(UserChartTest, NoUserFileNoWindow) {
   ASSERT_FALSE(platform::FileExists(UserFile()));
   Restart();
-  EXPECT_FALSE(frame::AnyContentWindowOpen());
+  EXPECT_FALSE(services::AnyContentWindowOpen());
   EXPECT_EQ(platform::MenuItemText(119), " &User Chart");
 }
 
@@ -99,7 +99,7 @@ TEST_F(UserChartTest, ADamagedUserFileIsToldAndNotShown) {
   WriteText(UserFile(), "Alex Morgan\r\n14\r\nhalf past\r\n3\r\n");
   user.AnswerAlert("&OK", "\"half past\" where a number belongs");
   Restart();
-  EXPECT_FALSE(frame::AnyContentWindowOpen());
+  EXPECT_FALSE(services::AnyContentWindowOpen());
   EXPECT_EQ(chart::ChartLabels[chart::kUserName], "");
   EXPECT_EQ(platform::MenuItemText(119), " &User Chart");
   ASSERT_FALSE(user.Alerts().empty());

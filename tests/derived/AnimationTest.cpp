@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "derived/Animation.h"
 #include "engine/CastChart.h"
 #include "engine/EngineState.h"
 #include "engine/LocalTime.h"
-#include "frame/Dispatch.h"
-#include "frame/WindowTable.h"
+#include "app/Dispatch.h"
+#include "services/WindowTable.h"
 #include "platform/Events.h"
 #include "platform/Windows.h"
 
@@ -66,20 +66,20 @@ TEST_F(AnimationTest, KeysSteerTheChartFrameByFrame) {
   for (const Row& row : rows) {
     CastStartingChart();
     QueueKeys(row.keys);
-    frame::DispatchCommand(196);
+    app::DispatchCommand(196);
     EXPECT_EQ(LocalDate(), row.date) << row.id;
     EXPECT_DOUBLE_EQ(derived::Animation.days, row.days) << row.id;
-    frame::CloseWindow(2);
+    services::CloseWindow(2);
   }
 }
 
 TEST_F(AnimationTest, TheChartIsLeftCastAtTheMomentReached) {
   QueueKeys("\x1b");
-  frame::DispatchCommand(196);
-  ASSERT_EQ(frame::InUse[2], 1);
+  app::DispatchCommand(196);
+  ASSERT_EQ(services::InUse[2], 1);
   EXPECT_EQ(platform::WindowCaption(2), "Win.1  Animate");
-  EXPECT_EQ(frame::WindowKind[2], 196);
-  EXPECT_TRUE(frame::Snapshot[2].has_value()) << "the last picture is kept";
+  EXPECT_EQ(services::WindowKind[2], 196);
+  EXPECT_TRUE(services::Snapshot[2].has_value()) << "the last picture is kept";
   EXPECT_FALSE(engine::FastMode);
   EXPECT_EQ(Current.BirthFields[chart::kDaylightSaving], 0) << "the animation runs without daylight saving";
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentName], "TRANSIT 01/07/1990 14:00 Hrs");

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "chart/TimeIncrement.h"
 #include "derived/TimeStepping.h"
 #include "engine/CastChart.h"
 #include "engine/LocalTime.h"
-#include "frame/Dispatch.h"
-#include "frame/WindowTable.h"
+#include "app/Dispatch.h"
+#include "services/WindowTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Windows.h"
+#include "model/Modes.h"
 
 namespace {
 
@@ -88,27 +89,27 @@ TEST_F(TimeSteppingTest, WithoutAnIncrementForwardAsksForOneAndLeavesTheChart) {
     for (const platform::ControlSpec& c : platform::DialogControls(dialog))
       if (c.text == "&Cancel") platform::PressControl(dialog, c.id);
   });
-  frame::DispatchCommand(193);
+  app::DispatchCommand(193);
   EXPECT_EQ(LocalMoment(), (std::array<double, 5>{14, 0, 1, 7, 1990}));
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentName], "Ada Example");
 }
 
 TEST_F(TimeSteppingTest, ForwardAfterANewChartShowsTheTransitChart) {
   SetChart(14, 0, 1, 7, 1990, 0);
-  frame::LastDisplayCommand = 0;
-  frame::DispatchCommand(193);
-  ASSERT_EQ(frame::InUse[2], 1);
-  EXPECT_EQ(frame::WindowKind[2], 0);
+  model::LastDisplayCommand = 0;
+  app::DispatchCommand(193);
+  ASSERT_EQ(services::InUse[2], 1);
+  EXPECT_EQ(services::WindowKind[2], 0);
   EXPECT_EQ(platform::WindowCaption(2), "Win.1  TRANSIT 01/07/1990 20:00 Hrs");
 }
 
 TEST_F(TimeSteppingTest, ForwardAfterPlanetaryDataShowsTheListingAgain) {
   SetChart(14, 0, 1, 7, 1990, 0);
-  frame::DispatchCommand(115);
-  ASSERT_EQ(frame::LastDisplayCommand, 115);
-  frame::DispatchCommand(194);
-  ASSERT_EQ(frame::InUse[3], 1);
-  EXPECT_EQ(frame::WindowKind[3], 115);
+  app::DispatchCommand(115);
+  ASSERT_EQ(model::LastDisplayCommand, 115);
+  app::DispatchCommand(194);
+  ASSERT_EQ(services::InUse[3], 1);
+  EXPECT_EQ(services::WindowKind[3], 115);
   EXPECT_EQ(platform::WindowCaption(3), "Win.2 Planetary Data TRANSIT 01/07/1990 08:00 Hrs");
   EXPECT_EQ(Current.UtFields[chart::kHour], 8) << "the chart was cast for the new moment";
 }

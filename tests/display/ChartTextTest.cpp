@@ -11,6 +11,7 @@
 #include "display/ChartText.h"
 #include "display/WheelPlanets.h"
 #include "engine/ChartDate.h"
+#include "model/Modes.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class ChartTextTest : public DisplayTest {
     chart::ChartLabels[chart::kCurrentPlace] = "London";
     chart::ChartLabels[chart::kCurrentDate] = "15/10/1990";
     engine::TimeText = "14:30";
-    frame::TraitNames[8] = "Monday   ";
+    model::TraitNames[8] = "Monday   ";
     chart::SolarTimeFlag = false;
     display::EclipseFlag = false;
   }
@@ -158,7 +159,7 @@ TEST_F(ChartTextTest, LongPlacesMoveLeftAndUp) {
 }
 
 TEST_F(ChartTextTest, WheelOnlyShowsTheNameAlone) {
-  frame::DisplayWheelOnly = true;
+  model::DisplayWheelOnly = true;
   display::DrawChartHeader(canvas);
   EXPECT_EQ(Texts(canvas), (std::vector<std::string>{"ADA EXAMPLE", "ADA EXAMPLE"}));
   EXPECT_EQ(OfKind(canvas, Primitive::Kind::Text)[0].y1, 1);

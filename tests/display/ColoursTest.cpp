@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "display/AspectLink.h"
-#include "display/Colours.h"
+#include "model/Colours.h"
 #include "platform/Files.h"
 
 namespace {

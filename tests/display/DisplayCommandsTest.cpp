@@ -11,18 +11,19 @@
 #include <optional>
 
 #include "Harness.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "display/AspectLink.h"
-#include "display/Colours.h"
-#include "display/Glyphs.h"
-#include "frame/Dispatch.h"
-#include "frame/Toolbar.h"
-#include "frame/WindowTable.h"
+#include "model/Colours.h"
+#include "model/Glyphs.h"
+#include "app/Dispatch.h"
+#include "services/Toolbar.h"
+#include "services/WindowTable.h"
 #include "output/CaptureFile.h"
 #include "platform/Files.h"
 #include "platform/Prompts.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
+#include "model/Modes.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class DisplayCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(StartProgram(folder));
-    ASSERT_EQ(frame::InUse[2], 1) << "the User chart window";
+    ASSERT_EQ(services::InUse[2], 1) << "the User chart window";
   }
   void TearDown() override {
     platform::SetPopupMenuHook(nullptr);
@@ -101,13 +102,13 @@ TEST_F(DisplayCommandsTest, StartUpDrawsTheUserChartInTheDefaultScheme) {
 // The printer screen switches to mono.col (black stressful lines: contrast
 // styles) and redraws the newest chart; the default screen switches back.
 TEST_F(DisplayCommandsTest, PrinterAndDefaultScreensRedrawTheChart) {
-  frame::DispatchCommand(505);
+  app::DispatchCommand(505);
   EXPECT_EQ(display::PrinterSchemeFlag, 1);
   EXPECT_EQ(display::ColourTable, SchemeOf(folder.File("data/mono.col")));
   EXPECT_EQ(display::LineStylesInForce, display::LineStyleRow::kContrast);
   EXPECT_EQ(Corner(2), kWhite);
-  EXPECT_EQ(frame::LastDisplayCommand, 0);
-  frame::DispatchCommand(506);
+  EXPECT_EQ(model::LastDisplayCommand, 0);
+  app::DispatchCommand(506);
   EXPECT_EQ(display::PrinterSchemeFlag, 0);
   EXPECT_EQ(display::LineStylesInForce, display::LineStyleRow::kStandard);
   EXPECT_EQ(Corner(2), kDefaultScreen);
@@ -116,7 +117,7 @@ TEST_F(DisplayCommandsTest, PrinterAndDefaultScreensRedrawTheChart) {
 TEST_F(DisplayCommandsTest, EditColoursAppliesAConfirmedColourAtOnce) {
   ChoosePopups(" Select Item ", {display::kPlanets, display::kMainScreen, display::kExitItem});
   AnswerChoosers({"0x00ff00", "0x204060"});
-  frame::DispatchCommand(508);
+  app::DispatchCommand(508);
   ASSERT_EQ(popupIds.size(), 21u) << "the 21 item texts";
   EXPECT_EQ(display::ColourTable[display::kPlanets], display::ColourRef({0, 255, 0}));
   EXPECT_EQ(display::ItemColour(display::kPlanets), (platform::Colour{0, 255, 0}));
@@ -124,18 +125,18 @@ TEST_F(DisplayCommandsTest, EditColoursAppliesAConfirmedColourAtOnce) {
   EXPECT_EQ(requests[0].kind, platform::ChooserRequest::Kind::Colour);
   EXPECT_EQ(requests[0].pattern, "#000000") << "black the first time";
   EXPECT_EQ(requests[1].pattern, "#00ff00") << "then the colour chosen last";
-  int n = frame::NewestWindow;
+  int n = services::NewestWindow;
   EXPECT_EQ(platform::WindowCaption(n), "Win." + std::to_string(n - 1) + " Edit Colours");
   EXPECT_EQ(Corner(n), (platform::Colour{0x20, 0x40, 0x60})) << "drawn again in the new colour";
-  ASSERT_TRUE(frame::Snapshot[n].has_value());
-  EXPECT_EQ(frame::Snapshot[n]->Pixel(2, 2), (platform::Colour{0x20, 0x40, 0x60}));
+  ASSERT_TRUE(services::Snapshot[n].has_value());
+  EXPECT_EQ(services::Snapshot[n]->Pixel(2, 2), (platform::Colour{0x20, 0x40, 0x60}));
 }
 
 TEST_F(DisplayCommandsTest, CancellingTheColourDialogKeepsTheItem) {
   std::uint32_t before = display::ColourTable[display::kPlanets];
   ChoosePopups(" Select Item ", {display::kPlanets, 0});
   AnswerChoosers({std::nullopt});
-  frame::DispatchCommand(508);
+  app::DispatchCommand(508);
   EXPECT_EQ(display::ColourTable[display::kPlanets], before);
 }
 
@@ -143,7 +144,7 @@ TEST_F(DisplayCommandsTest, SaveDisplayWritesTheEightyFourBytes) {
   fs::path target = folder.File("data/mine.col");
   ChoosePopups(" Select Item ", {display::kSaveDisplayItem});
   AnswerChoosers({target.string()});
-  frame::DispatchCommand(508);
+  app::DispatchCommand(508);
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].kind, platform::ChooserRequest::Kind::SaveFile);
   EXPECT_EQ(requests[0].title, "Save Colour Scheme");
@@ -159,42 +160,42 @@ TEST_F(DisplayCommandsTest, AFailedSaveIsReported) {
   AnswerChoosers({target.string()});
   platform::SetWriteFault([](const std::string&) { return true; });
   user.AnswerAlert("OK", "Colour Scheme Not Saved");
-  frame::DispatchCommand(508);
+  app::DispatchCommand(508);
   platform::SetWriteFault(nullptr);
   EXPECT_FALSE(fs::exists(target));
 }
 
 TEST_F(DisplayCommandsTest, LoadColourSchemeLoadsTheChosenFile) {
   AnswerChoosers({folder.File("data/mono2.col").string()});
-  frame::DispatchCommand(510);
+  app::DispatchCommand(510);
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].title, "Load Colour Scheme");
   EXPECT_EQ(requests[0].pattern, platform::ProgramDirectory + "\\DATA\\*.col");
   EXPECT_EQ(display::ColourTable, SchemeOf(folder.File("data/mono2.col")));
   EXPECT_EQ(Corner(2), (platform::Colour{0, 0, 0}));
   AnswerChoosers({std::nullopt});
-  frame::DispatchCommand(510);
+  app::DispatchCommand(510);
   EXPECT_EQ(display::ColourTable, SchemeOf(folder.File("data/mono2.col"))) << "cancelled: nothing changes";
 }
 
 // With a text window newest the colours change but no chart is drawn.
 TEST_F(DisplayCommandsTest, LoadingWithATextWindowNewestDrawsNoChart) {
-  frame::TextSource[frame::NewestWindow] = "a report";
+  services::TextSource[services::NewestWindow] = "a report";
   AnswerChoosers({folder.File("data/mono.col").string()});
-  frame::DispatchCommand(510);
+  app::DispatchCommand(510);
   EXPECT_EQ(display::ColourTable, SchemeOf(folder.File("data/mono.col")));
   EXPECT_EQ(Corner(2), kDefaultScreen);
-  frame::TextSource[frame::NewestWindow].clear();
+  services::TextSource[services::NewestWindow].clear();
 }
 
 TEST_F(DisplayCommandsTest, PlanetaryDataOpensItsWindow) {
-  frame::DispatchCommand(115);
-  int n = frame::NewestWindow;
-  EXPECT_EQ(frame::WindowKind[n], 115);
+  app::DispatchCommand(115);
+  int n = services::NewestWindow;
+  EXPECT_EQ(services::WindowKind[n], 115);
   EXPECT_EQ(platform::WindowCaption(n),
             "Win." + std::to_string(n - 1) + " Planetary Data " + chart::ChartLabels[chart::kCurrentName]);
-  EXPECT_EQ(frame::LastDisplayCommand, 115);
-  ASSERT_TRUE(frame::Snapshot[n].has_value());
+  EXPECT_EQ(model::LastDisplayCommand, 115);
+  ASSERT_TRUE(services::Snapshot[n].has_value());
 }
 
 // The listing goes to an open Disk Capture File once, with a blank line
@@ -204,8 +205,8 @@ TEST_F(DisplayCommandsTest, PlanetaryDataIsCapturedOncePerCommand) {
   user.AnswerAlert(" Yes  ", "Open Disk Capture File");
   AnswerChoosers({capture.string()});
   ASSERT_TRUE(output::OpenCaptureFile());
-  frame::DispatchCommand(115);
-  frame::RedrawWindow(frame::NewestWindow, 115);
+  app::DispatchCommand(115);
+  services::RedrawWindow(services::NewestWindow, 115);
   output::ReleaseCaptureFile();
   std::string text = platform::ReadFileBytes(capture.string()).value_or("");
   std::size_t lines = 0;
@@ -221,25 +222,25 @@ TEST_F(DisplayCommandsTest, RotateChartPutsThePointOnCuspOne) {
   for (const Row& r : rows) {
     double target = r.choice == chart::kAscendant ? 0 : chart::Current.Longitude[r.choice];
     ChoosePopups(" Rotate Chart To: ", {r.choice});
-    frame::DispatchCommand(127);
+    app::DispatchCommand(127);
     ASSERT_EQ(popupIds.size(), 14u);
     EXPECT_NEAR(chart::Current.Cusp[1], target, 1e-9) << r.label;
-    int n = frame::NewestWindow;
+    int n = services::NewestWindow;
     EXPECT_EQ(platform::WindowCaption(n), "Win." + std::to_string(n - 1) + "  " +
                                               chart::ChartLabels[chart::kCurrentName] + "  " + r.label + " Cusps");
   }
 }
 
 TEST_F(DisplayCommandsTest, RotateChartWithoutAWindowSaysSo) {
-  frame::CurrentWindow = 0;
+  services::CurrentWindow = 0;
   user.AnswerAlert("OK", "Error - No Active Window");
-  frame::DispatchCommand(127);
+  app::DispatchCommand(127);
 }
 
 TEST_F(DisplayCommandsTest, CaptureIndicatorShowsOnThePanel) {
-  frame::CaptureIndicator = true;
-  frame::UpdateChartPanel();
-  frame::CaptureIndicator = false;
+  services::CaptureIndicator = true;
+  services::UpdateChartPanel();
+  services::CaptureIndicator = false;
   platform::Bitmap strip = platform::WindowImage(platform::kToolbarWindow);
   double unit = strip.Width() / 640.0;
   bool red = false;

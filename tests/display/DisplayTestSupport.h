@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "aspects/AspectSet.h"
-#include "aspects/OrbTables.h"
-#include "chart/ChartRecord.h"
+#include "model/AspectSet.h"
+#include "model/OrbTables.h"
+#include "model/ChartRecord.h"
 #include "display/AspectLink.h"
 #include "display/ChartHeader.h"
-#include "display/Colours.h"
+#include "model/Colours.h"
 #include "display/Geometry.h"
-#include "display/Glyphs.h"
+#include "model/Glyphs.h"
 #include "engine/EngineState.h"
 #include "engine/Houses.h"
-#include "frame/Dispatch.h"
-#include "frame/ProgramData.h"
+#include "model/Modes.h"
+#include "model/ProgramData.h"
 #include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -35,7 +35,7 @@ using platform::Primitive;
 
 inline void LoadStagedData() {
   platform::ProgramDirectory = KESTREL_STAGE_DIR;
-  ASSERT_FALSE(frame::LoadProgramData().has_value()) << "the staged kes8.dat";
+  ASSERT_FALSE(model::LoadProgramData().has_value()) << "the staged kes8.dat";
   display::LoadGlyphs();
   display::ResetColours();
   ASSERT_TRUE(display::LoadColourFile("\\data\\default.col"));
@@ -59,7 +59,7 @@ class DisplayTest : public ::testing::Test {
     display::SetAspectReadings(display::AspectReadings{});
     display::PrintState = {};
     display::ForgetRotation();
-    frame::DisplayWheelOnly = false;
+    model::DisplayWheelOnly = false;
     engine::HouseSystem = engine::kPlacidus;
     platform::SetColourCountOverride(1 << 24);
     PlaceEqualCusps(0);

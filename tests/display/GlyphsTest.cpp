@@ -8,7 +8,7 @@
 
 #include <set>
 
-#include "display/Glyphs.h"
+#include "model/Glyphs.h"
 #include "platform/Files.h"
 
 namespace {

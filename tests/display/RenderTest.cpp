@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "DisplayTestSupport.h"
-#include "app/RenderCommand.h"
+#include "cli/RenderCommand.h"
 #include "display/ChartWindow.h"
 #include "platform/Windows.h"
 
@@ -62,7 +62,7 @@ class RenderCommandTest : public ::testing::Test {
                                       "--lon", "000 05W", "--zone", "0W", "--program-dir", KESTREL_STAGE_DIR};
     // The test's own options come last, so they win over the chart's.
     chart.insert(chart.end(), args.begin(), args.end());
-    return app::RunRenderCommand(chart);
+    return cli::RunRenderCommand(chart);
   }
   static std::string Head(const fs::path& file, std::size_t n) {
     std::string bytes = platform::ReadFileBytes(file.string()).value_or("");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
 

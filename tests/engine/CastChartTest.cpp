@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "EngineTestSupport.h"
-#include "aspects/OrbTables.h"
-#include "chart/ChartRecord.h"
+#include "model/OrbTables.h"
+#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 #include "engine/Calendar.h"
 #include "engine/CastChart.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "ElementFigures.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "engine/CastChart.h"
 #include "engine/Elements.h"
 #include "engine/EngineState.h"

@@ -6,7 +6,7 @@
 #include "D7Table.h"
 #include "EngineTestSupport.h"
 #include "ReferenceTables.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 #include "engine/Calendar.h"
 #include "engine/CastChart.h"

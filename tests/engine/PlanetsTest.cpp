@@ -6,7 +6,7 @@
 #include "EngineTestSupport.h"
 #include "D7Table.h"
 #include "ReferenceTables.h"
-#include "chart/ChartRecord.h"
+#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 #include "engine/CastChart.h"
 #include "engine/EngineState.h"

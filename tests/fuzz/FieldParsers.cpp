@@ -1,29 +1,29 @@
 // FieldParsers.cpp: every field-file reader over one input.
 #include "FieldParsers.h"
 
-#include "frame/ReadField.h"
+#include "model/ReadField.h"
 
 namespace kestrel_fuzz {
 
 namespace {
 
 bool FieldsHold(const std::string& bytes) {
-  frame::FieldInput in{bytes, 0};
+  model::FieldInput in{bytes, 0};
   for (;;) {
     std::size_t before = in.pos;
-    std::optional<std::string> field = frame::ReadField(in);
+    std::optional<std::string> field = model::ReadField(in);
     if (!field) return true;
-    if (field->size() > frame::kMaxFieldLength || in.pos <= before) return false;
-    frame::ParseNumberField(*field);
-    frame::ParseInt16Field(*field);
+    if (field->size() > model::kMaxFieldLength || in.pos <= before) return false;
+    model::ParseNumberField(*field);
+    model::ParseInt16Field(*field);
   }
 }
 
 bool LinesHold(const std::string& bytes) {
-  frame::FieldInput in{bytes, 0};
+  model::FieldInput in{bytes, 0};
   for (;;) {
     std::size_t before = in.pos;
-    if (!frame::ReadLine(in)) return true;
+    if (!model::ReadLine(in)) return true;
     if (in.pos <= before) return false;
   }
 }

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "OutputFixture.h"
-#include "display/Glyphs.h"
-#include "frame/Dispatch.h"
-#include "frame/Startup.h"
-#include "frame/Toolbar.h"
-#include "frame/WindowTable.h"
+#include "model/Glyphs.h"
+#include "app/Dispatch.h"
+#include "app/Startup.h"
+#include "services/Toolbar.h"
+#include "services/WindowTable.h"
 #include "output/CaptureFile.h"
 #include "output/ReportFile.h"
 #include "output/TextWindows.h"
@@ -34,23 +34,23 @@ TEST_F(CaptureFileTest, OpeningRelabelsTheItemAndSetsTheIndicator) {
                                                 "\\ascii\\*.TXT"}));
   EXPECT_EQ(chooserKinds, (std::vector{platform::ChooserRequest::Kind::SaveFile})) << "a new name may be typed";
   EXPECT_EQ(platform::MenuItemText(107), "&CLOSE Disk Capture File");
-  EXPECT_TRUE(frame::CaptureIndicator);
+  EXPECT_TRUE(services::CaptureIndicator);
   EXPECT_TRUE(std::filesystem::exists(CapturePath()));
   CloseCapture();
   EXPECT_EQ(platform::MenuItemText(107), "&Open Disk Capture File");
-  EXPECT_FALSE(frame::CaptureIndicator);
+  EXPECT_FALSE(services::CaptureIndicator);
 }
 
 TEST_F(CaptureFileTest, AnsweringNoOrCancellingLeavesTheFileClosed) {
   user.AnswerAlert(" No ", " Open Disk Capture File| for ASCII Output?");
-  frame::DispatchCommand(107);
+  app::DispatchCommand(107);
   EXPECT_TRUE(choosers.empty()) << "no chooser after \" No \"";
   user.AnswerAlert(" Yes  ");
   chosen.push_back(std::nullopt);
-  frame::DispatchCommand(107);
+  app::DispatchCommand(107);
   EXPECT_FALSE(output::CaptureOpen);
   EXPECT_EQ(platform::MenuItemText(107), "&Open Disk Capture File");
-  EXPECT_FALSE(frame::CaptureIndicator);
+  EXPECT_FALSE(services::CaptureIndicator);
 }
 
 TEST_F(CaptureFileTest, AnExistingFileIsReplacedOnlyAfterYes) {
@@ -58,14 +58,14 @@ TEST_F(CaptureFileTest, AnExistingFileIsReplacedOnlyAfterYes) {
   user.AnswerAlert(" Yes  ");
   user.AnswerAlert("No", "File Already Exists!||Replace Existing File?");
   chosen.push_back(CapturePath());
-  frame::DispatchCommand(107);
+  app::DispatchCommand(107);
   EXPECT_FALSE(output::CaptureOpen);
   EXPECT_EQ(ReadFile(CapturePath()), "kept\r\n");
 
   user.AnswerAlert(" Yes  ");
   user.AnswerAlert("Yes", "File Already Exists!||Replace Existing File?");
   chosen.push_back(CapturePath());
-  frame::DispatchCommand(107);
+  app::DispatchCommand(107);
   EXPECT_TRUE(output::CaptureOpen);
   EXPECT_EQ(ReadFile(CapturePath()), "") << "the old file is emptied";
 }
@@ -73,7 +73,7 @@ TEST_F(CaptureFileTest, AnExistingFileIsReplacedOnlyAfterYes) {
 TEST_F(CaptureFileTest, NoAtTheCloseQuestionKeepsTheFileOpen) {
   OpenCapture();
   user.AnswerAlert(" No ", " Close Disk File? ");
-  frame::DispatchCommand(107);
+  app::DispatchCommand(107);
   EXPECT_TRUE(output::CaptureOpen);
   EXPECT_EQ(platform::MenuItemText(107), "&CLOSE Disk Capture File");
 }
@@ -82,7 +82,7 @@ TEST_F(CaptureFileTest, AFileThatCannotBeCreatedIsSaidAndLeftClosed) {
   user.AnswerAlert(" Yes  ");
   chosen.push_back(folder.File("no-such-folder/capture.TXT").string());
   user.AnswerAlert("&OK", "could not be created");
-  frame::DispatchCommand(107);
+  app::DispatchCommand(107);
   EXPECT_FALSE(output::CaptureOpen);
   EXPECT_EQ(platform::MenuItemText(107), "&Open Disk Capture File");
 }
@@ -94,7 +94,7 @@ TEST_F(CaptureFileTest, AReportGoesToItsWindowAndWhollyToTheCaptureFile) {
   WriteReport({"A", "B", "  C\tD", "Jos\xE9"});
   int n = output::ShowReport("PROFILE Test", 123);
   ASSERT_NE(n, 0);
-  EXPECT_EQ(frame::TextLines[n], (std::vector<std::string>{" A", " B", "   C    D", " Jos\xE9"}));
+  EXPECT_EQ(services::TextLines[n], (std::vector<std::string>{" A", " B", "   C    D", " Jos\xE9"}));
   EXPECT_FALSE(std::filesystem::exists(output::ReportPath()));
   CloseCapture();
   EXPECT_EQ(ReadFile(CapturePath()), "A\r\nB\r\n  C\tD\r\nJos\xE9\r\n");
@@ -108,9 +108,9 @@ TEST_F(CaptureFileTest, CopyFileToCaptureKeepsALastLineWithoutLineEnd) {
 }
 
 TEST_F(CaptureFileTest, TheReportFileIsDeletedAlsoWhenNoWindowOpens) {
-  frame::MaxWindow = 3;
-  frame::OpenWindow("a", 111);
-  frame::OpenWindow("b", 111);
+  services::MaxWindow = 3;
+  services::OpenWindow("a", 111);
+  services::OpenWindow("b", 111);
   WriteReport({"x"});
   user.AnswerAlert("Return", "   This Program is Restricted|   to 2 Open Windows.");
   EXPECT_EQ(output::ShowReport("R", 123), 0);
@@ -128,13 +128,13 @@ TEST_F(CaptureFileTest, ShowAsciiFileOpensTheChosenFileAndCapturesNothing) {
   OpenCapture();
   std::string path = WriteFile("ascii/notes.TXT", "hello\r\nworld");
   chosen.push_back(path);
-  frame::DispatchCommand(108);
+  app::DispatchCommand(108);
   EXPECT_EQ(choosers.back(), "LOAD ASCII TEXT FILE " + platform::ProgramDirectory + "\\ascii\\*.TXT");
   EXPECT_EQ(chooserKinds.back(), platform::ChooserRequest::Kind::OpenFile);
-  int n = frame::NewestWindow;
+  int n = services::NewestWindow;
   EXPECT_EQ(platform::WindowCaption(n), "Win." + std::to_string(n - 1) + "  ASCII LOAD.." + path);
-  EXPECT_EQ(frame::WindowKind[n], 108);
-  EXPECT_EQ(frame::TextLines[n], (std::vector<std::string>{" hello", " world"}));
+  EXPECT_EQ(services::WindowKind[n], 108);
+  EXPECT_EQ(services::TextLines[n], (std::vector<std::string>{" hello", " world"}));
   CloseCapture();
   EXPECT_EQ(ReadFile(CapturePath()), "");
 }
@@ -143,9 +143,9 @@ TEST_F(CaptureFileTest, ShowAsciiFileOpensTheChosenFileAndCapturesNothing) {
 // picture underneath comes back whole.
 TEST_F(CaptureFileTest, TheBannerLeavesTheWindowAsItWas) {
   ASSERT_FALSE(display::BackgroundBitmaps.captureBanner.Empty()) << "\"fi\" is loaded at start-up";
-  int n = frame::OpenWindow("text", 108);
+  int n = services::OpenWindow("text", 108);
   ASSERT_TRUE(output::ShowTextFile(WriteFile("ascii/a.TXT", "WWWWWWWWWWWWWWWWWWWW\r\n"), n));
-  frame::OutputWindow = n;
+  services::OutputWindow = n;
   platform::Bitmap before = platform::WindowImage(n);
   output::FlashCaptureBanner();
   EXPECT_EQ(platform::WindowImage(n).Pixels(), before.Pixels());
@@ -154,7 +154,7 @@ TEST_F(CaptureFileTest, TheBannerLeavesTheWindowAsItWas) {
 TEST_F(CaptureFileTest, ShutdownClosesTheCaptureFile) {
   OpenCapture();
   output::WriteCaptureLine("last words");
-  frame::ReleaseProgram();
+  app::ReleaseProgram();
   EXPECT_FALSE(output::CaptureOpen);
   EXPECT_EQ(ReadFile(CapturePath()), "last words\r\n");
 }

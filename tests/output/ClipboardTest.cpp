@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "OutputFixture.h"
-#include "frame/Dispatch.h"
-#include "frame/WindowTable.h"
+#include "app/Dispatch.h"
+#include "services/WindowTable.h"
 #include "output/Clipboard.h"
 #include "output/TextWindows.h"
 #include "platform/System.h"
@@ -15,7 +15,7 @@ class ClipboardTest : public output_test::OutputTest {
  protected:
   int ShowText(const std::string& name, const std::string& bytes) {
     std::string path = WriteFile("ascii/" + name, bytes);
-    int n = frame::OpenWindow(name, 108);
+    int n = services::OpenWindow(name, 108);
     EXPECT_TRUE(output::ShowTextFile(path, n));
     return n;
   }
@@ -25,9 +25,9 @@ TEST_F(ClipboardTest, TheQuestionNamesTheWindowAndTheLinesAreTrimmed) {
   ShowText("first.TXT", "other\r\n");
   int n = ShowText("second.TXT", "  Sun Trine Moon  \r\n\r\n\tindented\r\n");
   ASSERT_EQ(n, 3);
-  frame::CurrentWindow = 3;
+  services::CurrentWindow = 3;
   user.AnswerAlert("Yes", "Copy to Clipboard Win.2");
-  frame::DispatchCommand(516);
+  app::DispatchCommand(516);
   EXPECT_EQ(platform::ClipboardText(), "Sun Trine Moon\r\n\r\nindented\r\n");
 }
 
@@ -35,15 +35,15 @@ TEST_F(ClipboardTest, NoCopiesNothing) {
   ShowText("a.TXT", "text\r\n");
   platform::SetClipboardText("before");
   user.AnswerAlert("No", "Copy to Clipboard Win.1");
-  frame::DispatchCommand(516);
+  app::DispatchCommand(516);
   EXPECT_EQ(platform::ClipboardText(), "before");
 }
 
 TEST_F(ClipboardTest, WithoutAnOpenWindowItSaysWindowNotActive) {
   user.AnswerAlert("OK", "Window not Active ");
-  frame::DispatchCommand(516);
+  app::DispatchCommand(516);
   ShowText("a.TXT", "text\r\n");
-  frame::CloseWindow(2);
+  services::CloseWindow(2);
   user.AnswerAlert("OK", "Window not Active ");
   output::CopyToClipboard(2);
 }
@@ -60,7 +60,7 @@ TEST_F(ClipboardTest, TextIsCutAfterThe31500thCharacter) {
   EXPECT_EQ(copy.text.size(), 309u * 102u);
   user.AnswerAlert("Yes");
   user.AnswerAlert("&OK", "The text file is too large|for this operation. |Text will be truncated.");
-  frame::DispatchCommand(516);
+  app::DispatchCommand(516);
   EXPECT_EQ(platform::ClipboardText().size(), 309u * 102u);
 }
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "Harness.h"
-#include "frame/Dispatch.h"
+#include "app/Dispatch.h"
 #include "output/CaptureFile.h"
 #include "platform/Prompts.h"
 
@@ -69,12 +69,12 @@ class OutputTest : public ::testing::Test {
   void OpenCapture() {
     user.AnswerAlert(" Yes  ", " Open Disk Capture File| for ASCII Output?");
     chosen.push_back(CapturePath());
-    frame::DispatchCommand(107);
+    app::DispatchCommand(107);
     ASSERT_TRUE(output::CaptureOpen);
   }
   void CloseCapture() {
     user.AnswerAlert(" Yes  ", " Close Disk File? ");
-    frame::DispatchCommand(107);
+    app::DispatchCommand(107);
     ASSERT_FALSE(output::CaptureOpen);
   }
   // Closes the capture file and returns its lines.

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "OutputFixture.h"
-#include "display/Colours.h"
-#include "frame/Startup.h"
-#include "frame/WindowTable.h"
+#include "model/Colours.h"
+#include "app/Startup.h"
+#include "services/WindowTable.h"
 #include "output/TextWindows.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
@@ -82,7 +82,7 @@ class TextWindowsTest : public output_test::OutputTest {
  protected:
   int ShowFile(const std::string& bytes, int kind = 108) {
     std::string path = WriteFile("ascii/shown.TXT", bytes);
-    int n = frame::OpenWindow("text", kind);
+    int n = services::OpenWindow("text", kind);
     EXPECT_NE(n, 0);
     EXPECT_TRUE(output::ShowTextFile(path, n)) << path;
     return n;
@@ -100,10 +100,10 @@ class TextWindowsTest : public output_test::OutputTest {
 
 TEST_F(TextWindowsTest, AFileFillsTheWindowsLinesAndWidth) {
   int n = ShowFile("first\r\n\tsecond line\r\nlast");
-  EXPECT_EQ(frame::TextLines[n], (Lines{" first", "        second line", " last"}));
+  EXPECT_EQ(services::TextLines[n], (Lines{" first", "        second line", " last"}));
   EXPECT_EQ(output::LineCount[n], 3);
   EXPECT_EQ(output::MaxWidth[n], 19);
-  EXPECT_EQ(frame::TextSource[n], folder.File("ascii/shown.TXT").string());
+  EXPECT_EQ(services::TextSource[n], folder.File("ascii/shown.TXT").string());
   EXPECT_GT(output::VisibleRows[n], 3);
   EXPECT_GT(output::VisibleCols[n], 19);
 }
@@ -112,7 +112,7 @@ TEST_F(TextWindowsTest, MoreThan998LinesShowTheFirst998AfterTheMessage) {
   user.AnswerAlert("&OK", "The text file is too large|for this operation. |Text will be truncated.");
   int n = ShowFile(NumberedLines(1200));
   EXPECT_EQ(output::LineCount[n], 998);
-  EXPECT_EQ(frame::TextLines[n].back(), " line 998");
+  EXPECT_EQ(services::TextLines[n].back(), " line 998");
 }
 
 TEST_F(TextWindowsTest, MissingEmptyOrDirectoryPathsCloseTheWindow) {
@@ -125,21 +125,21 @@ TEST_F(TextWindowsTest, MissingEmptyOrDirectoryPathsCloseTheWindow) {
               {"directory", folder.File("ascii/sub").string()},
               {"trailing-separator", folder.File("ascii").string() + "/"}};
   for (const Row& row : rows) {
-    int n = frame::OpenWindow("text", 108);
+    int n = services::OpenWindow("text", 108);
     user.AnswerAlert("Return", "File not Found");
     EXPECT_FALSE(output::ShowTextFile(row.path, n)) << row.id;
-    EXPECT_EQ(frame::InUse[n], 0) << row.id;
+    EXPECT_EQ(services::InUse[n], 0) << row.id;
     EXPECT_FALSE(platform::WindowExists(n)) << row.id;
   }
 }
 
 TEST_F(TextWindowsTest, LowResourcesCloseTheWindowWithTheMemoryMessage) {
   std::string path = WriteFile("ascii/a.TXT", "a\r\n");
-  int n = frame::OpenWindow("text", 108);
+  int n = services::OpenWindow("text", 108);
   platform::SetResourceOverride(platform::ResourceOverride{64 << 20, 5, 80, 80});
   user.AnswerAlert("&OK", " Insufficient Memory | For This Operation! |");
   EXPECT_FALSE(output::ShowTextFile(path, n));
-  EXPECT_EQ(frame::InUse[n], 0);
+  EXPECT_EQ(services::InUse[n], 0);
 }
 
 // Scrolling keeps TopLine within 0..LineCount - VisibleRows and LeftColumn
@@ -189,11 +189,11 @@ TEST_F(TextWindowsTest, ScrollingStaysWithinTheText) {
 
 TEST_F(TextWindowsTest, ScrollEventsReachTextWindowsThroughTheHandlerOnly) {
   int text = ShowFile(NumberedLines(300));
-  int chart = frame::OpenWindow("chart", 111);
-  frame::HandleEvent(ScrollEvent(text, true, platform::ScrollCode::LineDown));
+  int chart = services::OpenWindow("chart", 111);
+  app::HandleEvent(ScrollEvent(text, true, platform::ScrollCode::LineDown));
   EXPECT_EQ(output::TopLine[text], 1);
   output::TopLine[chart] = 0;
-  frame::HandleEvent(ScrollEvent(chart, true, platform::ScrollCode::LineDown));
+  app::HandleEvent(ScrollEvent(chart, true, platform::ScrollCode::LineDown));
   EXPECT_EQ(output::TopLine[chart], 0) << "a chart window does not scroll";
 }
 

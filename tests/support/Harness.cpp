@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -117,21 +117,21 @@ void QueueCommand(int id) {
 
 void RunUntilIdle() {
   platform::Event event;
-  while (platform::PollEvent(event)) frame::HandleEvent(event);
+  while (platform::PollEvent(event)) app::HandleEvent(event);
 }
 
 bool StartProgram(const ProgramFolder& folder) {
-  frame::ResetProgramState();
+  app::ResetProgramState();
   platform::SetResourceOverride(platform::ResourceOverride{64 << 20, 80, 80, 80});
-  frame::StartupOptions options;
+  app::StartupOptions options;
   options.programDirectory = folder.Path().string();
-  bool started = frame::StartupSteps(options);
+  bool started = app::StartupSteps(options);
   RunUntilIdle();
   return started;
 }
 
 void StopProgram() {
-  frame::ReleaseProgram();
+  app::ReleaseProgram();
   platform::SetResourceOverride(std::nullopt);
   platform::SetColourCountOverride(std::nullopt);
   platform::Event drain;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/ProgramData.h"
+#include "model/ProgramData.h"
 #include "platform/Files.h"
 #include "texts/TextFiles.h"
 
@@ -64,10 +64,10 @@ class InstalledTextsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     platform::ProgramDirectory = KESTREL_STAGE_DIR;
-    frame::ResetProgramData();
-    loadError_ = frame::LoadProgramData();
+    model::ResetProgramData();
+    loadError_ = model::LoadProgramData();
     requests_ = new std::vector<TextRequest>(
-        texts::ReachableTexts(frame::PlanetNames, frame::AspectNames));
+        texts::ReachableTexts(model::PlanetNames, model::AspectNames));
     files_ = new std::vector<AskedFile>();
     std::map<std::string, std::size_t> byPath;
     for (const TextRequest& r : *requests_) {
@@ -116,11 +116,11 @@ class InstalledTextsTest : public ::testing::Test {
     }
   }
 
-  static frame::DataFileError loadError_;
+  static model::DataFileError loadError_;
   static std::vector<TextRequest>* requests_;
   static std::vector<AskedFile>* files_;
 };
-frame::DataFileError InstalledTextsTest::loadError_;
+model::DataFileError InstalledTextsTest::loadError_;
 std::vector<TextRequest>* InstalledTextsTest::requests_ = nullptr;
 std::vector<AskedFile>* InstalledTextsTest::files_ = nullptr;
 
@@ -269,12 +269,12 @@ TEST_F(InstalledTextsTest, HeaderFileHoldsTheSectionTitles) {
   const std::string path = "\\data\\header.txt";
   auto bytes = texts::ReadProgramTextFile(path);
   ASSERT_TRUE(bytes) << path << ": missing";
-  frame::DataFileError error = frame::LoadHeaderLines();
+  model::DataFileError error = model::LoadHeaderLines();
   ASSERT_FALSE(error) << *error;
   // Titles 0..10, the lead-in words 15 and 16 and the rule line 17 are all
   // in use: none may be empty or switched off by a "*".
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17}) {
-    const std::string& line = frame::ProfileHeaderLines[static_cast<std::size_t>(i)];
+    const std::string& line = model::ProfileHeaderLines[static_cast<std::size_t>(i)];
     EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << path << " line " << i << ": empty";
     EXPECT_EQ(line.find('*'), std::string::npos) << path << " line " << i << ": holds \"*\"";
   }

@@ -1,0 +1,306 @@
+// Startup.cpp: the start-up order, the event table and shutdown.
+//
+// Sections: start-up steps; redraw by window kind; HandleEvent; shutdown and
+// reset.
+#include "app/Startup.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "aspects/AspectCommands.h"
+#include "display/AspectLines.h"
+#include "aspects/AspectListing.h"
+#include "model/AspectSet.h"
+#include "model/OrbSettings.h"
+#include "model/ChartRecord.h"
+#include "chart/DataEntryDialog.h"
+#include "chartfiles/UserChart.h"
+#include "display/AspectLink.h"
+#include "display/ChartWindow.h"
+#include "model/Colours.h"
+#include "model/Glyphs.h"
+#include "engine/EngineState.h"
+#include "services/Dialog.h"
+#include "app/Dispatch.h"
+#include "model/Modes.h"
+#include "app/GlyphKey.h"
+#include "app/Menus.h"
+#include "model/ProgramData.h"
+#include "services/Toolbar.h"
+#include "services/WindowTable.h"
+#include "output/CaptureFile.h"
+#include "output/TextWindows.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Menus.h"
+#include "platform/System.h"
+#include "platform/Windows.h"
+
+namespace app {
+
+// The shell works on the tables of the model and the window table directly.
+using namespace model;
+using namespace services;
+
+namespace {
+
+constexpr std::int64_t kMinimumMemoryBytes = 750000;
+constexpr int kMinimumSystemPercent = 15;
+constexpr const char* kVersion = "V4.5.02";
+
+// ---- Start-up steps --------------------------------------------------------
+
+void FixProgramDirectory(const StartupOptions& options) {
+  std::filesystem::path dir = options.programDirectory.empty()
+                                  ? std::filesystem::current_path()
+                                  : std::filesystem::absolute(options.programDirectory);
+  std::string text = dir.lexically_normal().string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  platform::ProgramDirectory = text;
+}
+
+void StartUserPrep() {
+  std::string userprep = platform::ProgramPath("\\userprep.exe");
+  if (platform::FileExists(userprep)) platform::StartProgram(userprep, {});
+}
+
+bool EnoughMemory() {
+  if (platform::FreeMemoryBytes() >= kMinimumMemoryBytes &&
+      platform::FreeResourcePercent(platform::Resource::System) >= kMinimumSystemPercent)
+    return true;
+  platform::Beep();
+  platform::AlertBox(3, " Insufficient Memory | For This Application. |", 1, "&OK");
+  return false;
+}
+
+// A data file the program cannot run without is missing or damaged.
+bool Loaded(const DataFileError& error) {
+  if (!error) return true;
+  platform::AlertBox(3, " Kestrel cannot start.| |" + *error, 1, "&OK");
+  return false;
+}
+
+bool InitialiseTables() {
+  platform::Size screen = platform::ScreenSize();
+  display::LoadGlyphs();
+  if (!display::LoadColourFile(platform::MonochromeDisplay() ? "\\data\\mono.col" : "\\data\\default.col"))
+    services::WriteFileNotFoundText();
+  display::ApplyColourTable();
+  if (!Loaded(LoadElementFile())) return false;
+  CPL = 74;
+  engine::PlanetMask.fill(1);
+  aspects::SetAllSwitches();
+  if (!Loaded(LoadProgramData())) return false;
+  // The screen's scale to the virtual 640 x 480 screen is the display's
+  // to compute, from the window it draws in.
+  DialogFontName = screen.width > 645 ? "SYSTEM" : "system";
+  return true;
+}
+
+void CreateMainWindow() {
+  platform::Size screen = platform::ScreenSize();
+  platform::CreateMainWindow(std::string("Kestrel Astrology For Windows ") + kVersion, 2, 2,
+                             screen.width - 2, screen.height - 2);
+  platform::SetProgramIcon(ProgramIconArt());
+  platform::ShowMainWindowMaximized();
+}
+
+bool ReadSettingsAndBuildFrame() {
+  aspects::ConnectDefaultColourReload(display::ReloadDefaultColourTable);
+  if (!Loaded(aspects::LoadOrbs())) return false;
+  ApplyDateFormat();
+  display::SetDefaultColours();
+  BuildMenuBar();
+  NextWindowSize = platform::MainClientSize();
+  FixWindowLimit();
+  display::LoadBackgroundBitmaps(platform::DisplayColourCount());
+  CreateToolbar();
+  return true;
+}
+
+}  // namespace
+
+bool StartupSteps(const StartupOptions& options) {
+  platform::InitHost();
+  FixProgramDirectory(options);
+  StartUserPrep();
+  if (!EnoughMemory()) return false;
+  model::ReportFilePath = platform::WindowsDirectory() + "/temx.txt";
+  if (!InitialiseTables()) return false;
+  CreateMainWindow();
+  CheckResources();
+  if (!ReadSettingsAndBuildFrame()) return false;
+  platform::CheckMenuItem(601, true);
+  if (platform::MonochromeDisplay()) {
+    if (!display::LoadColourFile("\\data\\mono2.col")) services::WriteFileNotFoundText();
+    display::ApplyColourTable();
+    display::InstallContrastLineStyles();
+  }
+  UpdateChartPanel();
+  chartfiles::LoadUserChart();
+  CurrentWindow = NewestWindow = EventWindow = 2;
+  OutputWindow = platform::kToolbarWindow;
+  if (!Loaded(LoadHeaderLines())) return false;
+  display::ApplyScreenColours();
+  UpdateChartPanel();
+  return true;
+}
+
+// ---- Redraw by window kind -------------------------------------------------
+
+namespace {
+
+void DrawSnapshot(int n) {
+  if (!Snapshot[n]) return;
+  platform::WindowCanvas(n).DrawBitmap(*Snapshot[n], 0, 0, 0, 0);
+  platform::RefreshWindow(n);
+}
+
+// Content windows: text kinds from their lines, older dynamic windows from
+// their snapshots, the newest from the chart data by kind.
+void RedrawByKind(int n, int kind) {
+  if (n < 2 || n > MaxWindow) {
+    if (ToolbarShown) UpdateChartPanel();
+    if (n == platform::kToolbarWindow) RepaintToolbar();
+    return;
+  }
+  if (!MultipleWindows) kind = CurrentCommand;
+  if (IsTextKind(kind)) {
+    output::RepaintTextWindow(n);
+    return;
+  }
+  if (n != NewestWindow) {
+    DrawSnapshot(n);
+    return;
+  }
+  OutputWindow = n;
+  if (aspects::IsAspectDisplayKind(kind)) {
+    aspects::RedrawAspectDisplay(n, kind);
+  } else if (kind == 115) {
+    display::DrawPlanetaryDataWindow(n);
+  } else if (kind == 240) {
+    DrawGlyphKeyWindow(n);
+  } else {
+    display::DrawChartWindow(n);
+  }
+  platform::RefreshWindow(n);
+  SnapshotWindow();
+}
+
+// ---- HandleEvent -----------------------------------------------------------
+
+bool IsContentWindow(int n) { return n >= 2 && n <= MaxWindow; }
+
+void HandleClose(int n) {
+  if (n == platform::kMainWindow) {
+    ConfirmExit();
+  } else if (IsContentWindow(n)) {
+    CloseWindow(n);
+  }
+}
+
+void HandlePaint(int n) {
+  if (PaintSkipCount > 0) {
+    --PaintSkipCount;
+    return;
+  }
+  RedrawWindow(n, n <= kWindowLimit ? WindowKind[n] : 0);
+}
+
+void HandleCommand(const platform::Event& event) {
+  if (event.id >= 2 && event.id <= MaxWindow && InUse[event.id] == 1 &&
+      (platform::IsMinimized(event.id) || platform::IsMaximized(event.id)))
+    platform::RestoreWindow(event.id);
+  if (event.id >= 1 && event.id <= 1000) DispatchCommand(event.id);
+}
+
+}  // namespace
+
+void HandleEvent(const platform::Event& event) {
+  using platform::EventKind;
+  int n = event.window;
+  if (n != 0) {
+    EventWindow = OutputWindow = n;
+    if (IsContentWindow(n)) CurrentWindow = n;
+  }
+  switch (event.kind) {
+    case EventKind::MouseDown:
+      if (n == platform::kToolbarWindow) {
+        if (std::optional<int> command = ToolbarClick(event.x, event.y, event.leftButton))
+          DispatchCommand(*command);
+      }
+      break;
+    case EventKind::CloseRequest: HandleClose(n); break;
+    case EventKind::Maximized:
+      WindowMaximized = true;
+      PaintSkipCount = 0;
+      break;
+    case EventKind::Restored:
+    case EventKind::Resized:
+      WindowMaximized = false;
+      if (n != 0) RedrawWindow(n, n <= kWindowLimit ? WindowKind[n] : 0);
+      break;
+    case EventKind::Moved:
+      if (n != 0 && !platform::IsMinimized(n)) RedrawWindow(n, n <= kWindowLimit ? WindowKind[n] : 0);
+      break;
+    case EventKind::Paint: HandlePaint(n); break;
+    case EventKind::Command: HandleCommand(event); break;
+    case EventKind::Scroll: output::ScrollTextWindow(n, event); break;
+    default: break;
+  }
+}
+
+void MainLoop() {
+  for (;;) HandleEvent(platform::WaitEvent());
+}
+
+void Startup(const StartupOptions& options) {
+  InstallEventHandler(HandleEvent);
+  InstallKindRedraw(RedrawByKind);
+  if (!StartupSteps(options)) std::exit(1);
+  MainLoop();
+}
+
+// ---- Shutdown and reset ----------------------------------------------------
+
+void ConfirmExit() {
+  if (platform::AlertBox(2, "Exit Kestrel", 2, "Yes|No") == 1) Shutdown();
+}
+
+void ReleaseProgram() {
+  for (int n = 1; n <= MaxWindow; ++n) {
+    if (n <= kWindowLimit) Snapshot[n].reset();
+    platform::DestroyWindow(n);
+  }
+  display::ReleaseGlyphs();
+  output::ReleaseCaptureFile();
+  platform::DestroyMenuBar();
+  platform::CloseMainWindow();
+}
+
+void Shutdown() {
+  ReleaseProgram();
+  std::exit(0);
+}
+
+void ResetProgramState() {
+  InstallEventHandler(HandleEvent);
+  InstallKindRedraw(RedrawByKind);
+  ResetWindowTable();
+  model::ResetModes();
+  ResetToolbar();
+  chart::ResetChartRecords();
+  engine::ResetEngineState();
+  aspects::ResetAspectSet();
+  aspects::ResetAspectListing();
+  display::ResetAspectLines();
+  display::ResetColours();
+  output::ResetTextWindows();
+  output::ResetCaptureFile();
+  chart::ResetEntryDialogs();
+  ResetProgramData();
+  Abandon = false;
+  DialogFontName = "SYSTEM";
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+// Startup.h: start-up, the event loop, the event handler and shutdown.
+//
+// Exports Startup (the start-up steps in their fixed order, then the event
+// loop), HandleEvent (the single handler of every event), ConfirmExit,
+// Shutdown and ResetProgramState, which puts every program-wide table back
+// to its start-up value (tests call it first).
+#pragma once
+
+#include <string>
+
+#include "platform/Events.h"
+
+namespace app {
+
+struct StartupOptions {
+  std::string programDirectory;   // empty: the current directory
+};
+
+// Runs the start-up steps up to the event loop. Returns false after telling
+// the user why the program cannot run (too little memory, a missing or
+// damaged data file); the caller then ends the process.
+bool StartupSteps(const StartupOptions& options);
+
+// StartupSteps, then MainLoop; never returns.
+[[noreturn]] void Startup(const StartupOptions& options);
+
+[[noreturn]] void MainLoop();
+
+void HandleEvent(const platform::Event& event);
+
+// "Exit Kestrel" with Yes and No; Yes calls Shutdown.
+void ConfirmExit();
+
+// Releases everything and ends the process with exit code 0.
+[[noreturn]] void Shutdown();
+
+// Shutdown's release steps without ending the process.
+void ReleaseProgram();
+
+void ResetProgramState();
+
+}  // namespace app

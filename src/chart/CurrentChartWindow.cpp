@@ -1,0 +1,26 @@
+// CurrentChartWindow.cpp: the common display of the chart commands.
+#include "chart/CurrentChartWindow.h"
+
+#include "engine/CastChart.h"
+#include "model/ChartRecord.h"
+#include "services/Toolbar.h"
+#include "services/WindowTable.h"
+
+namespace chart {
+
+std::string CurrentChartTitle() { return " " + ChartLabels[kCurrentName]; }
+
+void DisplayCurrentChart(int kind, const std::string& title) {
+  const int n = services::OpenWindow(title, kind);
+  if (n == 0) return;
+  services::RedrawWindow(n, kind);
+  services::UpdateChartPanel();
+  if (services::MultipleWindows) services::PaintSkipCount = 1;
+}
+
+void ShowCurrentChart(int kind) {
+  engine::CastChart();
+  DisplayCurrentChart(kind, CurrentChartTitle());
+}
+
+}  // namespace chart

@@ -1,0 +1,330 @@
+// ChartCommand.cpp: the `orrery chart` command-line verb.
+//
+// Sections: options; the program folder and its data files; stored charts;
+// the listing; the JSON object; the verb. With --user or --file CATEGORY
+// --entry N the chart comes from the User chart file or a category file
+// instead of typed birth data.
+#include "cli/ChartCommand.h"
+
+#include "cli/CommandSupport.h"
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+#include "model/BirthDataReader.h"
+#include "model/ChartRecord.h"
+#include "chartfiles/CategoryFiles.h"
+#include "chartfiles/UserChart.h"
+#include "display/ChartHeader.h"
+#include "display/PlanetaryData.h"
+#include "engine/CastChart.h"
+#include "engine/ChartDate.h"
+#include "engine/EngineState.h"
+#include "engine/Houses.h"
+#include "model/ProgramData.h"
+#include "platform/Files.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kDataError = 1;
+
+constexpr char kUsage[] =
+    "usage: orrery chart --date TEXT --time TEXT --lat TEXT --lon TEXT [--dst TEXT]\n"
+    "                    --zone TEXT [--name TEXT] [--place TEXT] [--houses 0..8]\n"
+    "                    [--date-format dmy|mdy] [--json | --listing] [--program-dir DIR]\n"
+    "       orrery chart (--user | --file CATEGORY --entry N) [--houses 0..8]\n"
+    "                    [--date-format dmy|mdy] [--json | --listing] [--program-dir DIR]\n";
+
+// ---- Options ----------------------------------------------------------------
+
+struct ChartOptions {
+  chart::BirthEntryTexts texts;
+  int houses = -1;  // -1: the saved default
+  int dateFormat = engine::kDayFirst;
+  bool json = false;
+  bool listing = false;             // the Planetary Data lines instead
+  std::string programDir;
+  bool user = false;                // the User chart file
+  std::string file, entry;          // chart `entry` of category `file`
+  bool Stored() const { return user || !file.empty(); }
+};
+
+bool Usage(const std::string& why) {
+  std::cerr << "orrery chart: " << why << "\n" << kUsage;
+  return false;
+}
+
+// The options, or false after a message on standard error.
+bool ParseOptions(const std::vector<std::string>& args, ChartOptions& o) {
+  o.texts.name = "Chart";
+  o.texts.place = "Unknown";
+  o.texts.daylightSaving = "0";
+  std::map<std::string, std::string*> textOptions = {
+      {"--date", &o.texts.date},   {"--time", &o.texts.time},
+      {"--lat", &o.texts.latitude}, {"--lon", &o.texts.longitude},
+      {"--dst", &o.texts.daylightSaving}, {"--zone", &o.texts.timeZone},
+      {"--name", &o.texts.name},   {"--place", &o.texts.place},
+      {"--program-dir", &o.programDir}};
+  std::map<std::string, bool> given;
+  std::string houses, dateFormat;
+  textOptions["--houses"] = &houses;
+  textOptions["--date-format"] = &dateFormat;
+  textOptions["--file"] = &o.file;
+  textOptions["--entry"] = &o.entry;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--json") {
+      o.json = true;
+      continue;
+    }
+    if (arg == "--listing") {
+      o.listing = true;
+      continue;
+    }
+    if (arg == "--user") {
+      o.user = true;
+      continue;
+    }
+    auto it = textOptions.find(arg);
+    if (it == textOptions.end()) return Usage("unknown option " + arg);
+    if (i + 1 >= args.size()) return Usage(arg + " needs a value");
+    *it->second = args[++i];
+    given[arg] = true;
+  }
+  if (given["--file"] != given["--entry"]) return Usage("--file and --entry go together");
+  if (o.user && given["--file"]) return Usage("--user and --file name two charts");
+  for (const char* birth : {"--date", "--time", "--lat", "--lon", "--dst", "--zone", "--name", "--place"}) {
+    if (o.Stored() && given[birth]) return Usage(std::string(birth) + " does not go with a stored chart");
+  }
+  for (const char* required : {"--date", "--time", "--lat", "--lon", "--zone"}) {
+    if (!o.Stored() && !given[required]) return Usage(std::string(required) + " is required");
+  }
+  if (given["--houses"]) {
+    if (houses.size() != 1 || houses[0] < '0' || houses[0] > '8') {
+      return Usage("--houses takes a house system code 0..8");
+    }
+    o.houses = houses[0] - '0';
+  }
+  if (given["--date-format"]) {
+    if (dateFormat == "mdy") {
+      o.dateFormat = engine::kMonthFirst;
+    } else if (dateFormat != "dmy") {
+      return Usage("--date-format takes dmy or mdy");
+    }
+  }
+  return true;
+}
+
+// ---- Stored charts ---------------------------------------------------------------
+
+// A chart position: 1, 2, ...; 0 for any other text.
+int EntryNumber(const std::string& text) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(text);
+}
+
+int LoadUserChartFile() {
+  std::string problem;
+  const chartfiles::UserChartRead read = chartfiles::ReadUserChart(&problem);
+  if (read == chartfiles::UserChartRead::Loaded) return 0;
+  if (read == chartfiles::UserChartRead::Missing)
+    problem = "there is no User chart file (" + chartfiles::UserChartFile() + ")";
+  std::cerr << "orrery chart: " << problem << "\n";
+  return kDataError;
+}
+
+int LoadCategoryChart(const ChartOptions& o) {
+  const std::optional<int> category = chartfiles::CategoryByText(o.file);
+  const int position = EntryNumber(o.entry);
+  if (!category || position < 1) {
+    Usage(!category ? "--file takes a category 1..12 or its file name" : "--entry takes a chart position 1, 2, ...");
+    return kUsageError;
+  }
+  const std::string path = chartfiles::CategoryFile(*category);
+  if (!platform::FileExists(path)) {
+    std::cerr << "orrery chart: the category file " << path << " does not exist\n";
+    return kDataError;
+  }
+  const std::optional<chartfiles::StoredChart> stored = chartfiles::ReadStoredChart(path, position);
+  if (!stored) {
+    std::cerr << "orrery chart: " << path << " holds no readable chart at position " << position << "\n";
+    return kUsageError;
+  }
+  chartfiles::LoadStoredChart(*stored);
+  return 0;
+}
+
+// The stored chart into the Current chart, cast; 0, or the exit status.
+int CastStoredChart(const ChartOptions& o) {
+  const int status = o.user ? LoadUserChartFile() : LoadCategoryChart(o);
+  if (status != 0) return status;
+  engine::PlanetMask.fill(1);
+  engine::CastChart();
+  return 0;
+}
+
+// ---- The listing ---------------------------------------------------------------
+
+// Sign name, degree, minute and second of a longitude, each truncated.
+std::string SignPosition(double longitude) {
+  const double folded = longitude - 360.0 * std::floor(longitude / 360.0);
+  const int sign = static_cast<int>(folded / 30.0) % 12 + 1;
+  double rest = folded - 30.0 * (sign - 1);
+  const int degree = static_cast<int>(rest);
+  rest = (rest - degree) * 60.0;
+  const int minute = static_cast<int>(rest);
+  const int second = static_cast<int>((rest - minute) * 60.0);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%-12s %2d %02d'%02d\"",
+                model::SignNames[static_cast<std::size_t>(sign)].c_str(), degree, minute, second);
+  return buffer;
+}
+
+void PrintListing(std::ostream& out) {
+  const auto& rec = chart::Current;
+  out << chart::ChartLabels[chart::kCurrentName] << "  " << chart::ChartLabels[chart::kCurrentDate]
+      << " " << engine::TimeText << "  " << chart::ChartLabels[chart::kCurrentPlace] << "\n";
+  out << "Houses: " << engine::HouseSystemName(engine::HouseSystemUsed) << "\n\n";
+  char line[160];
+  for (int k = 1; k <= 16; ++k) {
+    const bool retrograde = rec.Retrograde[1][k] == 1;
+    std::snprintf(line, sizeof line, "%-12s %s %s", model::PlanetNames[static_cast<std::size_t>(k)].c_str(),
+                  SignPosition(rec.Longitude[k]).c_str(), retrograde ? "R" : " ");
+    out << line;
+    if (k <= 10) {
+      std::snprintf(line, sizeof line, "  dec %+8.3f", rec.Declination[k]);
+      out << line;
+    }
+    out << "\n";
+  }
+  out << "\n";
+  for (int k = 1; k <= 12; ++k) {
+    std::snprintf(line, sizeof line, "Cusp %-7d %s\n", k, SignPosition(rec.Cusp[k]).c_str());
+    out << line;
+  }
+}
+
+// ---- The JSON object ------------------------------------------------------------
+
+std::string JsonNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.17g", value);
+  return buffer;
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+      out += buffer;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+template <typename Table>
+std::string JsonArray(const Table& table, std::size_t first, std::size_t last) {
+  std::string out = "[";
+  for (std::size_t i = first; i <= last; ++i) {
+    if (i > first) out += ", ";
+    out += JsonNumber(static_cast<double>(table[i]));
+  }
+  return out + "]";
+}
+
+void PrintJson(std::ostream& out) {
+  const auto& rec = chart::Current;
+  out << "{\n"
+      << "  \"birth\": " << JsonArray(rec.BirthFields, 1, 14) << ",\n"
+      << "  \"ut\": " << JsonArray(rec.UtFields, 0, 14) << ",\n"
+      << "  \"T\": " << JsonNumber(engine::T) << ",\n"
+      << "  \"T0\": " << JsonNumber(engine::T0) << ",\n"
+      << "  \"d\": " << JsonNumber(engine::d) << ",\n"
+      << "  \"ramc\": " << JsonNumber(engine::RamcDeg) << ",\n"
+      << "  \"obliquity\": " << JsonNumber(engine::ObliquityDeg) << ",\n"
+      << "  \"house_system\": " << engine::HouseSystem << ",\n"
+      << "  \"longitude\": " << JsonArray(rec.Longitude, 0, 20) << ",\n"
+      << "  \"declination\": " << JsonArray(rec.Declination, 0, 10) << ",\n"
+      << "  \"motion\": " << JsonArray(rec.Motion[1], 0, 10) << ",\n"
+      << "  \"retrograde\": " << JsonArray(rec.Retrograde[1], 0, 17) << ",\n"
+      << "  \"cusp\": " << JsonArray(rec.Cusp, 0, 12) << ",\n"
+      << "  \"date_text\": " << JsonString(chart::ChartLabels[chart::kCurrentDate]) << ",\n"
+      << "  \"time_text\": " << JsonString(engine::TimeText) << "\n"
+      << "}\n";
+}
+
+// Lines 1..22 of the Planetary Data listing, built by the display's own
+// code with the zone text the chart header forms, trailing blanks removed.
+void PrintPlanetaryData(std::ostream& out) {
+  display::ZoneText = display::FormZoneText();
+  display::BuildPlanetaryData();
+  for (int line = 1; line <= 22; ++line) {
+    std::string text = display::ListingLines[line];
+    text.erase(text.find_last_not_of(' ') + 1);
+    out << text << "\n";
+  }
+}
+
+}  // namespace
+
+// ---- The verb -------------------------------------------------------------------
+
+namespace {
+
+// Parses the options and casts the chart they name into the Current chart;
+// 0, or the exit status after the message on standard error.
+int CastFromOptions(const std::vector<std::string>& args, ChartOptions& options) {
+  if (!ParseOptions(args, options)) return kUsageError;
+  chart::ResetChartRecords();
+  engine::ResetEngineState();
+  FixProgramDirectory(options.programDir);
+  if (!LoadProgramTables("chart")) return kDataError;
+  if (options.houses >= 0) engine::HouseSystem = options.houses;
+  engine::DateFormat = options.dateFormat;
+  if (options.Stored()) return CastStoredChart(options);
+  const chart::BirthEntry entry =
+      chart::ReadBirthEntry(options.texts, options.dateFormat, chart::Current.BirthFields);
+  if (!entry.accepted) {
+    std::cerr << entry.message << "\n"
+              << "orrery chart: the " << chart::EntryFieldLabel(entry.failedField)
+              << " text was refused\n";
+    return kUsageError;
+  }
+  chart::CommitBirthEntry(entry);
+  return 0;
+}
+
+}  // namespace
+
+int CastChartFromOptions(const std::vector<std::string>& args) {
+  ChartOptions options;
+  return CastFromOptions(args, options);
+}
+
+int RunChartCommand(const std::vector<std::string>& args) {
+  ChartOptions options;
+  if (const int status = CastFromOptions(args, options); status != 0) return status;
+  if (options.json) {
+    PrintJson(std::cout);
+  } else if (options.listing) {
+    PrintPlanetaryData(std::cout);
+  } else {
+    PrintListing(std::cout);
+  }
+  return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,30 @@
+// LookupCommand.h: the `orrery place`, `orrery zone` and `orrery dst` verbs,
+// the lookups of the Data Entry dialog on the command line.
+//
+// orrery place TEXT [--program-dir DIR]
+//   the place list as the place help fills it.
+// orrery zone --country TEXT [--program-dir DIR]
+//   each line of the time-zone list for the country, with the zone text
+//   choosing it writes ("  <line>  ->  05W").
+// orrery zone --longitude "DDD MME" [--solar] [--program-dir DIR]
+//   the zone text the help by longitude (or by solar time) writes.
+// orrery dst --region TEXT --date TEXT --time TEXT [--date-format dmy|mdy]
+//            [--program-dir DIR]
+//   the correction the daylight-saving help finds, for the first region
+//   whose line starts with TEXT (letter case ignored): the value, then the
+//   answer's lines.
+// Exit status 0; 2 for a usage error or a text the dialogs refuse (their
+// message on standard error); 1 when the data files cannot be read or hold
+// nothing for the text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+int RunPlaceCommand(const std::vector<std::string>& args);
+int RunZoneCommand(const std::vector<std::string>& args);
+int RunDstCommand(const std::vector<std::string>& args);
+
+}  // namespace cli

@@ -1,0 +1,149 @@
+// RenderCommand.cpp: the `orrery render` command-line verb.
+//
+// Sections: options; the data the picture needs; the picture.
+// The chart is cast by the chart verb's own code (CastChartFromOptions), so
+// both verbs accept exactly the same birth data and stored charts and refuse
+// bad input with the same messages.
+#include "cli/RenderCommand.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <ostream>
+
+#include "cli/ChartCommand.h"
+#include "model/OrbSettings.h"
+#include "display/ChartHeader.h"
+#include "display/ChartWindow.h"
+#include "model/Colours.h"
+#include "model/Glyphs.h"
+#include "display/PlanetaryData.h"
+#include "model/Modes.h"
+#include "platform/Export.h"
+#include "platform/Files.h"
+#include "platform/Windows.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kDataError = 1;
+constexpr int kLargestSide = 8000;
+constexpr int kSmallestSide = 100;
+
+constexpr char kUsage[] =
+    "usage: orrery render --out FILE.png|FILE.pdf --size WIDTHxHEIGHT [--kind chart|planetary]\n"
+    "                     <the chart options of orrery chart>\n";
+
+// ---- Options -----------------------------------------------------------------
+
+struct RenderOptions {
+  std::string out;
+  int width = 0, height = 0;
+  bool planetary = false;
+  std::vector<std::string> chartArgs;   // everything else, for orrery chart
+};
+
+bool Usage(const std::string& why) {
+  std::cerr << "orrery render: " << why << "\n" << kUsage;
+  return false;
+}
+
+bool EndsWith(std::string text, const std::string& tail) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// "WIDTHxHEIGHT" with both sides whole numbers within the limits.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  std::size_t x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 5 || text.size() - x - 1 > 5) return false;
+  std::string w = text.substr(0, x), h = text.substr(x + 1);
+  if (w.find_first_not_of("0123456789") != std::string::npos ||
+      h.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  width = std::stoi(w);
+  height = std::stoi(h);
+  return width >= kSmallestSide && height >= kSmallestSide && width <= kLargestSide && height <= kLargestSide;
+}
+
+bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
+  std::string size, kind = "chart";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string* value = arg == "--out" ? &o.out : arg == "--size" ? &size : arg == "--kind" ? &kind : nullptr;
+    if (!value) {
+      o.chartArgs.push_back(arg);
+      continue;
+    }
+    if (i + 1 >= args.size()) return Usage(arg + " needs a value");
+    *value = args[++i];
+  }
+  if (o.out.empty()) return Usage("--out is required");
+  if (!EndsWith(o.out, ".png") && !EndsWith(o.out, ".pdf")) return Usage("--out names a .png or .pdf file");
+  if (!ParseSize(size, o.width, o.height))
+    return Usage("--size takes WIDTHxHEIGHT, each side " + std::to_string(kSmallestSide) + ".." +
+                 std::to_string(kLargestSide) + " pixels");
+  if (kind != "chart" && kind != "planetary") return Usage("--kind takes chart or planetary");
+  o.planetary = kind == "planetary";
+  return true;
+}
+
+// ---- The data the picture needs ------------------------------------------------
+
+// The orb settings (for the hub aspect lines), the glyphs and the default
+// colour scheme, as the desktop program has them after start-up.
+bool LoadDisplayData() {
+  if (model::DataFileError error = aspects::LoadOrbs()) {
+    std::cerr << "orrery render: " << *error << "\n";
+    return false;
+  }
+  std::string scheme = platform::ProgramPath("\\data\\default.col");
+  if (!platform::FileExists(scheme)) {
+    std::cerr << "orrery render: the colour scheme " << scheme << " is missing\n";
+    return false;
+  }
+  display::LoadGlyphs();
+  display::LoadColourFile("\\data\\default.col");
+  display::ApplyColourTable();
+  display::SetDefaultColours();
+  return true;
+}
+
+// ---- The picture -------------------------------------------------------------
+
+platform::Bitmap DrawPicture(const RenderOptions& o) {
+  platform::InitHost();
+  std::unique_ptr<platform::Canvas> canvas =
+      platform::CreateImageCanvas(o.width, o.height, display::ItemColour(display::kMainScreen));
+  model::DisplayWheelOnly = false;
+  if (o.planetary) {
+    display::ZoneText = display::FormZoneText();
+    display::DrawPlanetaryData(*canvas);
+  } else {
+    display::DrawChartWindow(*canvas);
+  }
+  return platform::CanvasImage(*canvas);
+}
+
+}  // namespace
+
+int RunRenderCommand(const std::vector<std::string>& args) {
+  RenderOptions options;
+  if (!ParseOptions(args, options)) return kUsageError;
+  // Pictures are drawn off the screen; no display is needed.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (int status = CastChartFromOptions(options.chartArgs); status != 0) return status;
+  if (!LoadDisplayData()) return kDataError;
+  std::string error;
+  if (!platform::WritePicture(DrawPicture(options), options.out, &error)) {
+    std::cerr << "orrery render: " << error << "\n";
+    return kDataError;
+  }
+  std::cout << "orrery render: wrote " << options.out << " (" << options.width << "x" << options.height << ")\n";
+  return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,22 @@
+// RenderCommand.h: the `orrery render` command-line verb.
+//
+// orrery render --out FILE.png|FILE.pdf --size WIDTHxHEIGHT
+//               [--kind chart|planetary] <the chart options of orrery chart>
+//
+// Casts the chart exactly as `orrery chart` does (the same options, read by
+// the same code, with the same messages), then draws the chart window
+// picture (or, with --kind planetary, the Planetary Data window) for a
+// client area of WIDTH x HEIGHT pixels with the program's own drawing code,
+// offscreen, in the default colour scheme, and writes it as a PNG picture
+// or a one-page PDF. Exit status 0; 2 for a usage error or a refused birth
+// text; 1 when a data file cannot be read or the picture cannot be written.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+int RunRenderCommand(const std::vector<std::string>& args);
+
+}  // namespace cli

@@ -1,0 +1,49 @@
+// Toolbar.h: the toolbar strip (window 1) with its 13 buttons and the chart
+// panel that names the Current and Resident charts.
+//
+// Positions along the strip are in units of 1/640 of its width. The toolbar
+// picture is drawn by the program itself at start-up (ToolbarArt).
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/Bitmap.h"
+
+namespace services {
+
+struct ToolbarButton {
+  int leftUnits;   // left edge in 1/640 of the strip width
+  int command;     // command identifier dispatched on a press
+};
+constexpr int kToolbarButtonWidthUnits = 23;
+extern const std::array<ToolbarButton, 13> ToolbarButtons;
+
+extern bool ToolbarShown;
+// Set while the Disk Capture File is open; the panel shows its indicator.
+extern bool CaptureIndicator;
+
+// The toolbar picture: 13 buttons on light grey ("BA"), or in black and
+// white for a 2-colour display ("bam").
+platform::Bitmap ToolbarArt(bool monochrome);
+
+// The program icon "ICON_1": a chart wheel, 64 pixels square.
+platform::Bitmap ProgramIconArt();
+
+// Creates the strip at (1, 1) of the main client area and keeps the picture
+// of the chart panel's area.
+void CreateToolbar();
+// The strip's height: 36/480 of the main client height when it was made.
+int StripHeight();
+
+// A mouse press in the strip at (x, y) with the left button state: the
+// button is flashed and its command returned for the shell to dispatch.
+std::optional<int> ToolbarClick(int x, int y, bool leftDown);
+// Redraws the chart panel and relabels " &Current chart" (when shown).
+void UpdateChartPanel();
+// Draws the kept toolbar picture again (a repaint of the strip).
+void RepaintToolbar();
+
+void ResetToolbar();
+
+}  // namespace services

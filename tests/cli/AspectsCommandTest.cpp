@@ -1,0 +1,77 @@
+// AspectsCommandTest.cpp: the `orrery aspects` verb through RunAspectsCommand,
+// with the staged program folder and its installed texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/AspectsCommand.h"
+#include "model/Modes.h"
+
+namespace cli {
+namespace {
+
+struct AspectsRun {
+  int status;
+  std::string out, err;
+};
+
+AspectsRun Aspects(std::vector<std::string> args) {
+  args.insert(args.end(), {"--program-dir", KESTREL_STAGE_DIR});
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  model::TextMode = false;
+  const int status = RunAspectsCommand(args);
+  return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+// 3 April 1982, 14:35 BST at Edinburgh: the Sun at 13 Aries 28, the Moon at
+// 13 Leo 44 (the program's own listing), a trine 16 minutes wide.
+std::vector<std::string> Edinburgh(std::vector<std::string> more) {
+  std::vector<std::string> args = {"--date", "03 04 1982", "--time", "14 35", "--lat", "55 57N",
+                                   "--lon", "003 12W", "--dst", "1", "--zone", "0W", "--name", "Alex"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+TEST(AspectsCommand, CaptureFormListsTheModeWithItsSummary) {
+  const AspectsRun r = Aspects(Edinburgh({"--mode", "1"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("ASPECTS FULL ORB.."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("SUN       :Tri Moo 0:"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" SUMMARY: Con."), std::string::npos) << r.out;
+}
+
+TEST(AspectsCommand, TextModeWritesTheInterpretations) {
+  const AspectsRun r = Aspects(Edinburgh({"--mode", "3", "--text"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("SUN TRINE MOON  Orb of Influence - 16  Min's"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(" SUMMARY:"), std::string::npos) << "the report form has no summary line";
+}
+
+TEST(AspectsCommand, CompareModeNamesBothCharts) {
+  const AspectsRun r = Aspects(Edinburgh({"--mode", "4", "--resident-date", "15 10 1990", "--resident-time",
+                                   "14 30", "--resident-lat", "51 32N", "--resident-lon", "000 05W",
+                                   "--resident-zone", "0W", "--resident-name", "Bea"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(" Alex  To  Bea"), std::string::npos) << r.out;
+}
+
+TEST(AspectsCommand, RefusalsExitWithStatusTwo) {
+  struct Row { const char* id; std::vector<std::string> args; const char* message; } rows[] = {
+      {"no mode", Edinburgh({}), "--mode takes an aspect mode 1..5"},
+      {"mode 6", Edinburgh({"--mode", "6"}), "--mode takes an aspect mode 1..5"},
+      {"bad resident latitude",
+       Edinburgh({"--mode", "2", "--resident-date", "15 10 1990", "--resident-time", "14 30",
+                  "--resident-lat", "91 00N", "--resident-lon", "000 05W", "--resident-zone", "0W"}),
+       "Input Error - Retry"},
+  };
+  for (const Row& row : rows) {
+    const AspectsRun r = Aspects(row.args);
+    EXPECT_EQ(r.status, 2) << row.id;
+    EXPECT_NE(r.err.find(row.message), std::string::npos) << row.id << ": " << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace cli
