@@ -1,8 +1,8 @@
 // Menus.h: the menu bar's tables and its construction.
 //
-// Each popup is a list of item texts in menu order; an item's identifier is
-// the popup's first identifier plus its position (separators count). The
-// Windows menu and the two Misc variants are built here too.
+// The ten popups are read from the command table (app/CommandTable.h): each
+// lists its rows' identifiers and labels in table order. The window entries
+// of "&Windows" are added by the window table as windows open.
 #pragma once
 
 #include <vector>

@@ -21,6 +21,7 @@
 #include "model/Glyphs.h"
 #include "engine/EngineState.h"
 #include "services/Dialog.h"
+#include "app/CommandTable.h"
 #include "app/Dispatch.h"
 #include "model/Modes.h"
 #include "app/GlyphKey.h"
@@ -174,14 +175,12 @@ void RedrawByKind(int n, int kind) {
     return;
   }
   OutputWindow = n;
-  if (aspects::IsAspectDisplayKind(kind)) {
-    aspects::RedrawAspectDisplay(n, kind);
-  } else if (kind == 115) {
-    display::DrawPlanetaryDataWindow(n);
-  } else if (kind == 240) {
-    DrawGlyphKeyWindow(n);
-  } else {
-    display::DrawChartWindow(n);
+  const CommandRow* row = FindCommandRow(kind);
+  switch (row ? row->redraw : Redraw::Chart) {
+    case Redraw::AspectDisplay: aspects::RedrawAspectDisplay(n, kind); break;
+    case Redraw::PlanetaryData: display::DrawPlanetaryDataWindow(n); break;
+    case Redraw::GlyphKey: DrawGlyphKeyWindow(n); break;
+    case Redraw::Chart: display::DrawChartWindow(n); break;
   }
   platform::RefreshWindow(n);
   SnapshotWindow();
@@ -226,8 +225,8 @@ void HandleEvent(const platform::Event& event) {
   switch (event.kind) {
     case EventKind::MouseDown:
       if (n == platform::kToolbarWindow) {
-        if (std::optional<int> command = ToolbarClick(event.x, event.y, event.leftButton))
-          DispatchCommand(*command);
+        if (std::optional<int> button = ToolbarClick(event.x, event.y, event.leftButton))
+          DispatchCommand(ToolbarCommand(*button));
       }
       break;
     case EventKind::CloseRequest: HandleClose(n); break;
@@ -255,8 +254,7 @@ void MainLoop() {
 }
 
 void Startup(const StartupOptions& options) {
-  InstallEventHandler(HandleEvent);
-  InstallKindRedraw(RedrawByKind);
+  InstallShellHooks({HandleEvent, RedrawByKind, IsTextKindCommand});
   if (!StartupSteps(options)) std::exit(1);
   MainLoop();
 }
@@ -284,8 +282,7 @@ void Shutdown() {
 }
 
 void ResetProgramState() {
-  InstallEventHandler(HandleEvent);
-  InstallKindRedraw(RedrawByKind);
+  InstallShellHooks({HandleEvent, RedrawByKind, IsTextKindCommand});
   ResetWindowTable();
   model::ResetModes();
   ResetToolbar();

@@ -2,7 +2,7 @@
 //
 // Exports RunAspectCommand, the handler of commands 137..141 (the grid
 // group, text listings in text mode) and 147..151 (the graphic group);
-// IsAspectDisplayKind and RedrawAspectDisplay, which the window layer calls
+// IsAspectDisplayKind; RedrawAspectDisplay, which the shell calls
 // to draw the newest window of such a kind again; and DrawListingPicture,
 // the picture of grid and graphic windows: the listing of the mode in force
 // in the text windows' fixed-pitch font, each line wrapped to the window.

@@ -24,11 +24,6 @@
 
 namespace services {
 
-const std::array<ToolbarButton, 13> ToolbarButtons{{
-    {10, 101}, {35, 102}, {73, 111}, {98, 113}, {123, 112}, {161, 193}, {186, 191},
-    {211, 194}, {249, 505}, {275, 506}, {312, 995}, {337, 516}, {375, 105},
-}};
-
 bool ToolbarShown = true;
 bool CaptureIndicator = false;
 
@@ -141,9 +136,9 @@ std::optional<int> ScanButtons(int x, int y, bool leftDown) {
   bool mono = platform::MonochromeDisplay();
   for (;;) {
     if (y < 0 || y > height) return std::nullopt;
-    for (int i = 0; i < static_cast<int>(ToolbarButtons.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(kToolbarButtonLeftUnits.size()); ++i) {
       if (mono && (i == 8 || i == 9)) continue;
-      double left = ToolbarButtons[i].leftUnits * unit;
+      double left = kToolbarButtonLeftUnits[i] * unit;
       if (leftDown && x > left && x < left + kToolbarButtonWidthUnits * unit) return i;
     }
     if (!leftDown) return std::nullopt;
@@ -159,9 +154,9 @@ void FlashButton(int index) {
   double unit = Unit();
   int m = Margin();
   int inner = StripHeight() - 2 * m;
-  int left = static_cast<int>(ToolbarButtons[index].leftUnits * unit);
+  int left = static_cast<int>(kToolbarButtonLeftUnits[index] * unit);
   platform::Canvas& c = platform::WindowCanvas(platform::kToolbarWindow);
-  int right = static_cast<int>((ToolbarButtons[index].leftUnits + kToolbarButtonWidthUnits) * unit);
+  int right = static_cast<int>((kToolbarButtonLeftUnits[index] + kToolbarButtonWidthUnits) * unit);
   c.InvertRect(left - 1, m, right, m + inner);
   platform::RefreshWindow(platform::kToolbarWindow);
   platform::WaitTicks(5);
@@ -175,8 +170,8 @@ void FlashButton(int index) {
 platform::Bitmap ToolbarArt(bool monochrome) {
   auto canvas = platform::CreateImageCanvas(620 * kArtScale, kArtHeightUnits * kArtScale,
                                             monochrome ? kWhite : kStripGrey);
-  for (int i = 0; i < static_cast<int>(ToolbarButtons.size()); ++i) {
-    int x0 = ToolbarButtons[i].leftUnits;
+  for (int i = 0; i < static_cast<int>(kToolbarButtonLeftUnits.size()); ++i) {
+    int x0 = kToolbarButtonLeftUnits[i];
     DrawButtonFace(*canvas, x0, monochrome);
     bool inactive = monochrome && (i == 8 || i == 9);
     DrawSymbol(*canvas, i, x0, inactive ? platform::Colour{160, 160, 160} : kBlack);
@@ -232,11 +227,11 @@ void RepaintToolbar() {
 }
 
 std::optional<int> ToolbarClick(int x, int y, bool leftDown) {
-  if (x < ToolbarButtons[0].leftUnits * Unit()) return std::nullopt;
+  if (x < kToolbarButtonLeftUnits[0] * Unit()) return std::nullopt;
   std::optional<int> hit = ScanButtons(x, y, leftDown);
   if (!hit) return std::nullopt;
   FlashButton(*hit);
-  return ToolbarButtons[*hit].command;
+  return *hit + 1;
 }
 
 void UpdateChartPanel() {

@@ -12,12 +12,11 @@
 
 namespace services {
 
-struct ToolbarButton {
-  int leftUnits;   // left edge in 1/640 of the strip width
-  int command;     // command identifier dispatched on a press
-};
+// The left edges of buttons 1..13 (at [0..12]) in 1/640 of the strip width;
+// which command a button gives is the command table's (app/CommandTable.h).
 constexpr int kToolbarButtonWidthUnits = 23;
-extern const std::array<ToolbarButton, 13> ToolbarButtons;
+constexpr std::array<int, 13> kToolbarButtonLeftUnits{10,  35,  73,  98,  123, 161, 186,
+                                                      211, 249, 275, 312, 337, 375};
 
 extern bool ToolbarShown;
 // Set while the Disk Capture File is open; the panel shows its indicator.
@@ -37,7 +36,8 @@ void CreateToolbar();
 int StripHeight();
 
 // A mouse press in the strip at (x, y) with the left button state: the
-// button is flashed and its command returned for the shell to dispatch.
+// button is flashed and its number 1..13 returned for the shell to
+// dispatch its command.
 std::optional<int> ToolbarClick(int x, int y, bool leftDown);
 // Redraws the chart panel and relabels " &Current chart" (when shown).
 void UpdateChartPanel();

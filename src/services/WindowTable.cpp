@@ -36,6 +36,7 @@ namespace {
 
 EventHandlerFn eventHandler = nullptr;
 KindRedrawFn kindRedraw = nullptr;
+TextKindRuleFn textKindRule = nullptr;
 
 constexpr int kMultipleWindowsItem = 991;
 
@@ -63,11 +64,7 @@ void ClearWindowEntry(int n) {
 
 }  // namespace
 
-bool IsTextKind(int kind) {
-  return kind == 108 || kind == 123 || kind == 125 || kind == 242 ||
-         (kind >= 401 && kind <= 412) || (kind >= 701 && kind <= 713) ||
-         (kind >= 1370 && kind <= 1410);
-}
+bool IsTextKind(int kind) { return textKindRule != nullptr && textKindRule(kind); }
 
 void CheckResources() {
   FreeSystemPercent = platform::FreeResourcePercent(platform::Resource::System);
@@ -205,8 +202,11 @@ void WriteFileNotFoundText() {
   platform::RefreshWindow(n);
 }
 
-void InstallEventHandler(EventHandlerFn handler) { eventHandler = handler; }
-void InstallKindRedraw(KindRedrawFn redraw) { kindRedraw = redraw; }
+void InstallShellHooks(const ShellHooks& hooks) {
+  eventHandler = hooks.handleEvent;
+  kindRedraw = hooks.redrawByKind;
+  textKindRule = hooks.isTextKind;
+}
 
 void ForwardEvent(const platform::Event& event) {
   if (eventHandler) eventHandler(event);

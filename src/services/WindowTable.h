@@ -48,7 +48,8 @@ extern bool WindowMaximized;
 extern bool ResourcesOK;
 extern int FreeSystemPercent, FreeGdiPercent, FreeUserPercent;
 
-// Kinds repainted from TextLines.
+// Kinds repainted from TextLines: the rule the shell installed from its
+// command table (ShellHooks).
 bool IsTextKind(int kind);
 
 // Refreshes the three percentages; ResourcesOK when all are above 10.
@@ -80,11 +81,18 @@ void WriteFileNotFoundText();
 // The message of a failed memory check.
 void InsufficientMemoryForOperation();
 
-// Installed by the frame at start-up.
+// What the shell gives the window table at start-up: the program's one
+// event handler (dialog loops forward events to it), the redraw of a
+// window by its kind, and the rule that tells text window kinds.
 using EventHandlerFn = void (*)(const platform::Event&);
 using KindRedrawFn = void (*)(int n, int kind);
-void InstallEventHandler(EventHandlerFn handler);
-void InstallKindRedraw(KindRedrawFn redraw);
+using TextKindRuleFn = bool (*)(int kind);
+struct ShellHooks {
+  EventHandlerFn handleEvent = nullptr;
+  KindRedrawFn redrawByKind = nullptr;
+  TextKindRuleFn isTextKind = nullptr;
+};
+void InstallShellHooks(const ShellHooks& hooks);
 void ForwardEvent(const platform::Event& event);
 
 // Puts every table of this file back to its start-up value.

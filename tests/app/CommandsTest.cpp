@@ -112,9 +112,10 @@ TEST_F(CommandsTest, DisplayWheelOnlyOffTurnsMinorAspectsOnAndLeavesTheirToggle)
 }
 
 TEST_F(CommandsTest, ProgressionCommandsAreMarked) {
+  user.AnswerAlert("OK", "Secondary Progression");
   app::DispatchCommand(168);
   EXPECT_TRUE(model::ProgressionCommand);
-  EXPECT_EQ(model::LastDisplayCommand, 168);
+  EXPECT_EQ(model::LastDisplayCommand, 0) << "a command not built yet is not a display to repeat";
   app::DispatchCommand(166);
   EXPECT_FALSE(model::ProgressionCommand);
   EXPECT_EQ(model::LastDisplayCommand, 0);
