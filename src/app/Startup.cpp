@@ -23,6 +23,7 @@
 #include "services/Dialog.h"
 #include "app/CommandTable.h"
 #include "app/Dispatch.h"
+#include "model/StartSteps.h"
 #include "model/Modes.h"
 #include "app/GlyphKey.h"
 #include "app/Menus.h"
@@ -51,15 +52,6 @@ constexpr const char* kVersion = "V4.5.02";
 
 // ---- Start-up steps --------------------------------------------------------
 
-void FixProgramDirectory(const StartupOptions& options) {
-  std::filesystem::path dir = options.programDirectory.empty()
-                                  ? std::filesystem::current_path()
-                                  : std::filesystem::absolute(options.programDirectory);
-  std::string text = dir.lexically_normal().string();
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
-  platform::ProgramDirectory = text;
-}
-
 void StartUserPrep() {
   std::string userprep = platform::ProgramPath("\\userprep.exe");
   if (platform::FileExists(userprep)) platform::StartProgram(userprep, {});
@@ -74,74 +66,59 @@ bool EnoughMemory() {
   return false;
 }
 
-// A data file the program cannot run without is missing or damaged.
-bool Loaded(const DataFileError& error) {
+// The tables the desktop needs, from the program's one table of load steps;
+// a data file the program cannot run without is missing or damaged.
+bool LoadTables() {
+  const DataFileError error = StartProgramTables({kDesktop, platform::MonochromeDisplay()});
   if (!error) return true;
   platform::AlertBox(3, " Kestrel cannot start.| |" + *error, 1, "&OK");
   return false;
 }
 
-bool InitialiseTables() {
+void CreateMainWindow() {
   platform::Size screen = platform::ScreenSize();
-  display::LoadGlyphs();
-  if (!display::LoadColourFile(platform::MonochromeDisplay() ? "\\data\\mono.col" : "\\data\\default.col"))
-    services::WriteFileNotFoundText();
-  display::ApplyColourTable();
-  if (!Loaded(LoadElementFile())) return false;
-  CPL = 74;
-  engine::PlanetMask.fill(1);
-  aspects::SetAllSwitches();
-  if (!Loaded(LoadProgramData())) return false;
   // The screen's scale to the virtual 640 x 480 screen is the display's
   // to compute, from the window it draws in.
   DialogFontName = screen.width > 645 ? "SYSTEM" : "system";
-  return true;
-}
-
-void CreateMainWindow() {
-  platform::Size screen = platform::ScreenSize();
   platform::CreateMainWindow(std::string("Kestrel Astrology For Windows ") + kVersion, 2, 2,
                              screen.width - 2, screen.height - 2);
   platform::SetProgramIcon(ProgramIconArt());
   platform::ShowMainWindowMaximized();
 }
 
-bool ReadSettingsAndBuildFrame() {
-  aspects::ConnectDefaultColourReload(display::ReloadDefaultColourTable);
-  if (!Loaded(aspects::LoadOrbs())) return false;
-  ApplyDateFormat();
-  display::SetDefaultColours();
+void BuildFrame() {
   BuildMenuBar();
   NextWindowSize = platform::MainClientSize();
   FixWindowLimit();
   display::LoadBackgroundBitmaps(platform::DisplayColourCount());
   CreateToolbar();
-  return true;
+  platform::CheckMenuItem(601, true);
+}
+
+// A 2-colour display draws black on white, with the contrast line styles.
+void UseMonochromeScheme() {
+  if (!platform::MonochromeDisplay()) return;
+  if (!display::LoadColourFile("\\data\\mono2.col")) services::WriteFileNotFoundText();
+  display::ApplyColourTable();
+  display::InstallContrastLineStyles();
 }
 
 }  // namespace
 
 bool StartupSteps(const StartupOptions& options) {
   platform::InitHost();
-  FixProgramDirectory(options);
+  FixProgramDirectory(options.programDirectory);
   StartUserPrep();
   if (!EnoughMemory()) return false;
-  model::ReportFilePath = platform::WindowsDirectory() + "/temx.txt";
-  if (!InitialiseTables()) return false;
+  if (!LoadTables()) return false;
   CreateMainWindow();
   CheckResources();
-  if (!ReadSettingsAndBuildFrame()) return false;
-  platform::CheckMenuItem(601, true);
-  if (platform::MonochromeDisplay()) {
-    if (!display::LoadColourFile("\\data\\mono2.col")) services::WriteFileNotFoundText();
-    display::ApplyColourTable();
-    display::InstallContrastLineStyles();
-  }
+  BuildFrame();
+  UseMonochromeScheme();
   UpdateChartPanel();
   chartfiles::LoadUserChart();
   CurrentWindow = NewestWindow = EventWindow = 2;
   OutputWindow = platform::kToolbarWindow;
-  if (!Loaded(LoadHeaderLines())) return false;
   display::ApplyScreenColours();
   UpdateChartPanel();
   return true;

@@ -13,7 +13,7 @@
 namespace app {
 
 struct StartupOptions {
-  std::string programDirectory;   // empty: the current directory
+  std::string programDirectory;   // empty: the folder of the program
 };
 
 // Runs the start-up steps up to the event loop. Returns false after telling

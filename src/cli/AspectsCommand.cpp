@@ -71,13 +71,13 @@ void ShareProgramDirectory(AspectsOptions& o) {
 // Casts the Resident chart (when given) and then the chart itself.
 int CastBothCharts(const AspectsOptions& o) {
   if (!o.residentArgs.empty()) {
-    if (const int status = CastChartFromOptions(o.residentArgs); status != 0) return status;
+    if (const int status = CastChartFromOptions(o.residentArgs, model::kAspectsVerb, "aspects"); status != 0) return status;
     chart::MakeCurrentResident();
   }
   const chart::ResidentRecord resident = chart::Resident;
   const std::string name = chart::ChartLabels[chart::kResidentName];
   const std::string place = chart::ChartLabels[chart::kResidentPlace];
-  if (const int status = CastChartFromOptions(o.chartArgs); status != 0) return status;
+  if (const int status = CastChartFromOptions(o.chartArgs, model::kAspectsVerb, "aspects"); status != 0) return status;
   if (o.residentArgs.empty()) {
     chart::MakeCurrentResident();   // compare modes then compare the chart with itself
   } else {
@@ -118,10 +118,6 @@ int RunAspectsCommand(const std::vector<std::string>& args) {
   if (!options) return Usage("--mode takes an aspect mode 1..5");
   ShareProgramDirectory(*options);
   if (const int status = CastBothCharts(*options); status != 0) return status;
-  if (model::DataFileError error = aspects::LoadOrbs()) {
-    std::cerr << "orrery aspects: " << *error << "\n";
-    return kDataError;
-  }
   aspects::SetAspectMode(options->mode);
   return options->text ? PrintTextReport() : PrintCaptureForm();
 }

@@ -286,12 +286,10 @@ namespace {
 
 // Parses the options and casts the chart they name into the Current chart;
 // 0, or the exit status after the message on standard error.
-int CastFromOptions(const std::vector<std::string>& args, ChartOptions& options) {
+int CastFromOptions(const std::vector<std::string>& args, model::StartProgram program, const std::string& verb,
+                    ChartOptions& options) {
   if (!ParseOptions(args, options)) return kUsageError;
-  chart::ResetChartRecords();
-  engine::ResetEngineState();
-  FixProgramDirectory(options.programDir);
-  if (!LoadProgramTables("chart")) return kDataError;
+  if (!StartVerb(options.programDir, program, verb)) return kDataError;
   if (options.houses >= 0) engine::HouseSystem = options.houses;
   engine::DateFormat = options.dateFormat;
   if (options.Stored()) return CastStoredChart(options);
@@ -309,14 +307,14 @@ int CastFromOptions(const std::vector<std::string>& args, ChartOptions& options)
 
 }  // namespace
 
-int CastChartFromOptions(const std::vector<std::string>& args) {
+int CastChartFromOptions(const std::vector<std::string>& args, model::StartProgram program, const std::string& verb) {
   ChartOptions options;
-  return CastFromOptions(args, options);
+  return CastFromOptions(args, program, verb, options);
 }
 
 int RunChartCommand(const std::vector<std::string>& args) {
   ChartOptions options;
-  if (const int status = CastFromOptions(args, options); status != 0) return status;
+  if (const int status = CastFromOptions(args, model::kChartVerb, "chart", options); status != 0) return status;
   if (options.json) {
     PrintJson(std::cout);
   } else if (options.listing) {

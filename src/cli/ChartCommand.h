@@ -17,13 +17,18 @@
 #include <string>
 #include <vector>
 
+#include "model/StartSteps.h"
+
 namespace cli {
 
 int RunChartCommand(const std::vector<std::string>& args);
 
 // The same options (less --json) cast into the Current chart without the
-// listing; the slots are reset first. Returns 0, or the exit status after
-// the message on standard error. For the verbs that work on a chart.
-int CastChartFromOptions(const std::vector<std::string>& args);
+// listing, after the start-up of the tables `program` needs (which puts
+// every table at its start value first). Returns 0, or the exit status
+// after "orrery VERB: ..." on standard error. For the verbs that work on a
+// chart.
+int CastChartFromOptions(const std::vector<std::string>& args, model::StartProgram program,
+                         const std::string& verb);
 
 }  // namespace cli

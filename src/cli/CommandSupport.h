@@ -1,21 +1,19 @@
 // CommandSupport.h: what the command-line verbs share.
 //
-// Exports FixProgramDirectory (the program folder a verb works in) and
-// LoadProgramTables (the element file and the program data file, with the
-// verb's message on standard error when they cannot be read).
+// Exports StartVerb: the program folder (model::FixProgramDirectory) and
+// the program's one start-up of its tables for the verb, with the verb's
+// message on standard error when a data file cannot be read.
 #pragma once
 
 #include <string>
 
+#include "model/StartSteps.h"
+
 namespace cli {
 
-// --program-dir DIR when given, else the current directory when it holds
-// the element file, else the folder of the running program (so that
-// build/programdir/orrery works from anywhere).
-void FixProgramDirectory(const std::string& given);
-
-// "\data\kes2.dat" and "\data\kes8.dat" into their tables; false after
+// ProgramDirectory from --program-dir (empty: the folder of the program),
+// then model::StartProgramTables for `program`; false after
 // "orrery VERB: <message>" on standard error.
-bool LoadProgramTables(const std::string& verb);
+bool StartVerb(const std::string& programDir, model::StartProgram program, const std::string& verb);
 
 }  // namespace cli

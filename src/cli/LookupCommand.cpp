@@ -61,8 +61,7 @@ int Usage(const std::string& verb) {
 // The program folder and its tables; false after the message.
 bool Prepare(const Arguments& a, const std::string& verb) {
   auto dir = a.values.find("--program-dir");
-  FixProgramDirectory(dir == a.values.end() ? "" : dir->second);
-  return LoadProgramTables(verb);
+  return StartVerb(dir == a.values.end() ? "" : dir->second, model::kLookupVerb, verb);
 }
 
 int PrintLines(const std::vector<std::string>& lines, const std::string& verb, const std::string& what) {

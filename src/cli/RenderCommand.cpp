@@ -91,27 +91,6 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
   return true;
 }
 
-// ---- The data the picture needs ------------------------------------------------
-
-// The orb settings (for the hub aspect lines), the glyphs and the default
-// colour scheme, as the desktop program has them after start-up.
-bool LoadDisplayData() {
-  if (model::DataFileError error = aspects::LoadOrbs()) {
-    std::cerr << "orrery render: " << *error << "\n";
-    return false;
-  }
-  std::string scheme = platform::ProgramPath("\\data\\default.col");
-  if (!platform::FileExists(scheme)) {
-    std::cerr << "orrery render: the colour scheme " << scheme << " is missing\n";
-    return false;
-  }
-  display::LoadGlyphs();
-  display::LoadColourFile("\\data\\default.col");
-  display::ApplyColourTable();
-  display::SetDefaultColours();
-  return true;
-}
-
 // ---- The picture -------------------------------------------------------------
 
 platform::Bitmap DrawPicture(const RenderOptions& o) {
@@ -135,8 +114,7 @@ int RunRenderCommand(const std::vector<std::string>& args) {
   if (!ParseOptions(args, options)) return kUsageError;
   // Pictures are drawn off the screen; no display is needed.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (int status = CastChartFromOptions(options.chartArgs); status != 0) return status;
-  if (!LoadDisplayData()) return kDataError;
+  if (int status = CastChartFromOptions(options.chartArgs, model::kRenderVerb, "render"); status != 0) return status;
   std::string error;
   if (!platform::WritePicture(DrawPicture(options), options.out, &error)) {
     std::cerr << "orrery render: " << error << "\n";
