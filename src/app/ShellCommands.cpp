@@ -231,6 +231,7 @@ std::optional<int> MakeCurrentResidentCommand(int) {
   const std::string& name = chart::ChartLabels[chart::kCurrentName];
   if (platform::AlertBox(2, " Make " + name + " Resident ", 1, "Yes|No") == 1) {
     chart::MakeCurrentResident();
+    RelabelSlotItems();
     UpdateChartPanel();
   }
   return std::nullopt;

@@ -54,7 +54,6 @@ std::optional<std::string> ReadNumbers(model::FieldInput& in, UserFields& fields
 
 void StoreUserFields(const UserFields& fields) {
   for (int column : {chart::kCurrentName, chart::kUserName}) chart::ChartLabels[column] = fields.name;
-  chart::RelabelUserItem();
   for (int i = 1; i <= 14; ++i) {
     if (!fields.birth[i]) continue;
     double value = *fields.birth[i];
@@ -115,6 +114,7 @@ void LoadUserChart() {
   engine::CastChart();
   ShowUserChart();
   chart::MakeCurrentResident();
+  services::RelabelSlotItems();
   services::UpdateChartPanel();
 }
 

@@ -5,14 +5,11 @@
 
 #include "model/ChartRecord.h"
 #include "engine/LocalTime.h"
-#include "platform/Menus.h"
 
 namespace chart {
 
 namespace {
 
-constexpr int kResidentItem = 118;
-constexpr int kUserItem = 119;
 
 // Birth data into the Current chart, UtFields from its integer parts.
 void RecallBirthData(const BirthTable& birth) {
@@ -34,14 +31,6 @@ void CopyBirthToUt(int first, int last) {
     Current.UtFields[k] = static_cast<std::int16_t>(std::trunc(Current.BirthFields[k]));
 }
 
-void RelabelResidentItem() {
-  platform::SetMenuItemText(kResidentItem, "&Res :" + ChartLabels[kResidentName].substr(0, 25));
-}
-
-void RelabelUserItem() {
-  platform::SetMenuItemText(kUserItem, "&User:" + ChartLabels[kUserName].substr(0, 25));
-}
-
 void MakeCurrentResident() {
   ChartLabels[kResidentName] = ChartLabels[kCurrentName];
   ChartLabels[kResidentPlace] = ChartLabels[kCurrentPlace];
@@ -51,7 +40,6 @@ void MakeCurrentResident() {
     Resident.Retrograde[k] = Current.Retrograde[1][k];
   }
   for (int k = 1; k <= 12; ++k) Resident.Cusp[k] = Current.Cusp[k];
-  RelabelResidentItem();
 }
 
 void RecallResident() {

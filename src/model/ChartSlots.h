@@ -12,16 +12,13 @@ void CopyUtToBirth(int first, int last);
 void CopyBirthToUt(int first, int last);
 
 // The Resident slot takes the Current chart's name, place, birth data,
-// longitudes, cusps and retrograde marks; relabels "&Res :".
+// longitudes, cusps and retrograde marks (services::RelabelSlotItems
+// shows the new name in the menu).
 void MakeCurrentResident();
 // The Current chart takes the Resident slot's name, place and birth data,
 // then LocalToUniversal.
 void RecallResident();
 // The same from the User slot.
 void RecallUserChart();
-
-// The menu texts of the Resident and User slots.
-void RelabelResidentItem();
-void RelabelUserItem();
 
 }  // namespace chart

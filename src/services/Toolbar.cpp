@@ -259,6 +259,11 @@ void UpdateChartPanel() {
   platform::SetMenuItemText(117, ("&Cur :" + chart::ChartLabels[chart::kCurrentName]).substr(0, 40));
 }
 
+void RelabelSlotItems() {
+  platform::SetMenuItemText(118, "&Res :" + chart::ChartLabels[chart::kResidentName].substr(0, 25));
+  platform::SetMenuItemText(119, "&User:" + chart::ChartLabels[chart::kUserName].substr(0, 25));
+}
+
 void ResetToolbar() {
   ToolbarShown = true;
   CaptureIndicator = false;

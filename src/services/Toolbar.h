@@ -41,6 +41,9 @@ int StripHeight();
 std::optional<int> ToolbarClick(int x, int y, bool leftDown);
 // Redraws the chart panel and relabels " &Current chart" (when shown).
 void UpdateChartPanel();
+// The menu texts of the Resident and User slots: "&Res :" and "&User:"
+// followed by the first 25 characters of their names.
+void RelabelSlotItems();
 // Draws the kept toolbar picture again (a repaint of the strip).
 void RepaintToolbar();
 
