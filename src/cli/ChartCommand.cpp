@@ -19,6 +19,7 @@
 #include "chartfiles/UserChart.h"
 #include "display/ChartHeader.h"
 #include "display/PlanetaryData.h"
+#include "engine/AngleText.h"
 #include "engine/CastChart.h"
 #include "engine/ChartDate.h"
 #include "engine/EngineState.h"
@@ -170,18 +171,15 @@ int CastStoredChart(const ChartOptions& o) {
 
 // ---- The listing ---------------------------------------------------------------
 
-// Sign name, degree, minute and second of a longitude, each truncated.
+// Sign name, degree, minute and second of a longitude, each truncated, as
+// the chart listings split it; cusps beyond 360 degrees are folded first.
 std::string SignPosition(double longitude) {
   const double folded = longitude - 360.0 * std::floor(longitude / 360.0);
-  const int sign = static_cast<int>(folded / 30.0) % 12 + 1;
-  double rest = folded - 30.0 * (sign - 1);
-  const int degree = static_cast<int>(rest);
-  rest = (rest - degree) * 60.0;
-  const int minute = static_cast<int>(rest);
-  const int second = static_cast<int>((rest - minute) * 60.0);
+  const engine::SplitAngle split = engine::SplitLongitude(folded);
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%-12s %2d %02d'%02d\"",
-                model::SignNames[static_cast<std::size_t>(sign)].c_str(), degree, minute, second);
+  std::snprintf(buffer, sizeof buffer, "%-12s %2d %s'%s\"",
+                model::SignNames[static_cast<std::size_t>(split.sign)].c_str(), std::stoi(split.degree),
+                split.minute.c_str(), split.second.c_str());
   return buffer;
 }
 

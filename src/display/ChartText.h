@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "engine/AngleText.h"
 #include "platform/Canvas.h"
 #include "services/ChartFont.h"
 
@@ -38,22 +39,10 @@ void DrawHeaderText(platform::Canvas& canvas, int x, int y, const std::string& t
 // The chart font for the character cell of the geometry in force.
 void SelectWheelFont(platform::Canvas& canvas);
 
-struct SplitAngle {
-  int sign = 1;             // 1..12
-  std::string degree;       // within the sign, two characters at least
-  std::string minute;
-  std::string second;
-};
-
-// Sign 1..12 and the degree, minute and second texts of a longitude in
-// degrees (normally 0 <= L < 360; also used with an absolute declination),
-// each truncated, never rounded: 12.99999 gives 12 degrees 59'59".
-SplitAngle SplitLongitude(double longitude);
-
-// A whole number as decimal text with a leading "0" below 10.
-std::string TwoDigits(int value);
-
-// A number in its shortest decimal form: "51", "0.5", "-3".
-std::string ShortestDecimal(double value);
+// The text forms of angles, shared with the command line.
+using engine::ShortestDecimal;
+using engine::SplitAngle;
+using engine::SplitLongitude;
+using engine::TwoDigits;
 
 }  // namespace display
