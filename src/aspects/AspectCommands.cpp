@@ -18,12 +18,16 @@
 #include "output/ReportFile.h"
 #include "output/TextWindows.h"
 #include "platform/Windows.h"
+#include "model/CommandIds.h"
 
 namespace aspects {
 
 namespace {
 
-constexpr int kLastGridCommand = 141;
+using model::Command;
+using model::Id;
+
+constexpr int kLastGridCommand = Id(Command::GridCompareOneDegree);
 constexpr int kTextKindFactor = 10;
 constexpr std::size_t kContinuationIndent = 11;   // under the first entry of a point's line
 
@@ -80,7 +84,10 @@ void ShowGraphic(int c) {
 
 }  // namespace
 
-bool IsAspectDisplayKind(int kind) { return (kind >= 137 && kind <= 141) || (kind >= 147 && kind <= 151); }
+bool IsAspectDisplayKind(int kind) {
+  return (kind >= Id(Command::GridAspectsFullOrb) && kind <= kLastGridCommand) ||
+         (kind >= Id(Command::GraphicAspectsFullOrb) && kind <= Id(Command::GraphicCompareOneDegree));
+}
 
 std::optional<int> RunAspectCommand(int c) {
   if (!IsAspectDisplayKind(c)) return std::nullopt;

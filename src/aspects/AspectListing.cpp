@@ -16,6 +16,7 @@
 #include "output/CaptureFile.h"
 #include "output/ReportFile.h"
 #include "texts/AspectText.h"
+#include "model/CommandIds.h"
 
 namespace aspects {
 
@@ -39,13 +40,15 @@ constexpr double kMinutesPerDegree = 60;
 
 // ---- Mode state --------------------------------------------------------------
 
+// The aspect mode of a grid or graphic command, or x itself for a mode 1..5.
 int ModeOf(int x) {
-  switch (x) {
-    case 137: case 147: return 1;
-    case 138: case 148: return 3;
-    case 139: case 149: return 5;
-    case 140: case 150: return 4;
-    case 141: case 151: return 2;
+  using model::Command;
+  switch (static_cast<Command>(x)) {
+    case Command::GridAspectsFullOrb: case Command::GraphicAspectsFullOrb: return 1;
+    case Command::GridAspectsOneDegree: case Command::GraphicAspectsOneDegree: return 3;
+    case Command::GridAspectsExtended: case Command::GraphicAspectsExtended: return 5;
+    case Command::GridCompareFullOrb: case Command::GraphicCompareFullOrb: return 4;
+    case Command::GridCompareOneDegree: case Command::GraphicCompareOneDegree: return 2;
     default: return x >= 1 && x <= 5 ? x : 1;
   }
 }

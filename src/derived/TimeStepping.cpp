@@ -21,13 +21,14 @@
 #include "services/WindowTable.h"
 #include "platform/Windows.h"
 #include "model/Modes.h"
+#include "model/CommandIds.h"
 
 namespace derived {
 
 namespace {
 
-constexpr int kSetIncrementCommand = 191;
-constexpr int kForwardCommand = 193;
+constexpr int kSetIncrementCommand = model::Id(model::Command::SetIncrement);
+constexpr int kForwardCommand = model::Id(model::Command::ForwardInTime);
 constexpr int kProgressionMode = 1;   // ModeValues index of the progression mode
 
 // TimeIncrement i read as a number and truncated toward zero.

@@ -16,6 +16,7 @@
 #include "platform/Menus.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
+#include "model/CommandIds.h"
 
 namespace display {
 
@@ -112,7 +113,7 @@ void RedrawAfterSchemeChange() {
 }
 
 std::optional<int> ColourScreenCommand(int id) {
-  if (id == 505) {
+  if (id == model::Id(model::Command::PrinterScreen)) {
     SwitchToPrinterScheme();
   } else {
     ShowDefaultScheme();

@@ -14,6 +14,7 @@
 #include "platform/Menus.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
+#include "model/CommandIds.h"
 
 namespace output {
 
@@ -22,7 +23,7 @@ bool PrinterOutputActive = false;
 
 namespace {
 
-constexpr int kCaptureItem = 107;
+constexpr int kCaptureItem = model::Id(model::Command::DiskCaptureFile);
 constexpr int kBannerTicks = 20;
 constexpr int kBannerLeft = 10, kBannerTop = 10, kSavedRight = 300, kSavedBottom = 100;
 

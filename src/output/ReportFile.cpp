@@ -11,12 +11,13 @@
 #include "output/TextWindows.h"
 #include "platform/Files.h"
 #include "platform/System.h"
+#include "model/CommandIds.h"
 
 namespace output {
 
 namespace {
 
-constexpr int kAsciiKind = 108;
+constexpr int kAsciiKind = model::Id(model::Command::ShowAsciiFile);
 
 std::ofstream reportFile;
 
