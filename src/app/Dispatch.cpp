@@ -24,8 +24,8 @@
 #include "display/ColourCommands.h"
 #include "derived/Animation.h"
 #include "derived/TimeStepping.h"
-#include "engine/CastChart.h"
-#include "engine/EngineState.h"
+#include "chart/CastCurrentChart.h"
+#include "model/CastState.h"
 #include "engine/Houses.h"
 #include "services/Dialog.h"
 #include "app/GlyphKey.h"
@@ -385,8 +385,8 @@ std::optional<int> AskMakeResident(int) {
 // Unless cancelled, the chart is cast again and shown with the system's name.
 std::optional<int> ChooseHouseSystem(int id) {
   if (!HouseSystemDialog()) return std::nullopt;
-  engine::CastChart();
-  chart::DisplayCurrentChart(id, chart::CurrentChartTitle() + " " + engine::HouseSystemName(engine::HouseSystem) + " Cusps");
+  chart::CastChart();
+  chart::DisplayCurrentChart(id, chart::CurrentChartTitle() + " " + engine::HouseSystemName(model::Cast.HouseSystem) + " Cusps");
   return std::nullopt;
 }
 
@@ -416,11 +416,11 @@ std::string HandlerName(int id) {
 
 void DispatchCommand(int id) {
   CurrentCommand = static_cast<std::int16_t>(id);
-  engine::ChartKind = 1;
+  model::Cast.ChartKind = 1;
   if (RefusedWhileMaximized()) return;
   for (;;) {
     CurrentCommand = static_cast<std::int16_t>(id);
-    engine::PlanetMask.fill(1);
+    model::Cast.PlanetMask.fill(1);
     if (platform::MonochromeDisplay() && ColourCommand(id)) {
       platform::Beep();
       return;

@@ -19,7 +19,7 @@
 #include "display/ChartWindow.h"
 #include "model/Colours.h"
 #include "model/Glyphs.h"
-#include "engine/EngineState.h"
+#include "model/CastState.h"
 #include "services/Dialog.h"
 #include "app/Dispatch.h"
 #include "model/Modes.h"
@@ -88,7 +88,7 @@ bool InitialiseTables() {
   display::ApplyColourTable();
   if (!Loaded(LoadElementFile())) return false;
   CPL = 74;
-  engine::PlanetMask.fill(1);
+  model::Cast.PlanetMask.fill(1);
   aspects::SetAllSwitches();
   if (!Loaded(LoadProgramData())) return false;
   // The screen's scale to the virtual 640 x 480 screen is the display's
@@ -290,7 +290,7 @@ void ResetProgramState() {
   model::ResetModes();
   ResetToolbar();
   chart::ResetChartRecords();
-  engine::ResetEngineState();
+  model::Cast = model::CastState{};
   aspects::ResetAspectSet();
   aspects::ResetAspectListing();
   display::ResetAspectLines();

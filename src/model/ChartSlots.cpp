@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/ChartRecord.h"
-#include "engine/LocalTime.h"
+#include "model/UniversalTime.h"
 #include "platform/Menus.h"
 
 namespace chart {
@@ -20,7 +20,7 @@ void RecallBirthData(const BirthTable& birth) {
     Current.BirthFields[k] = birth[k];
     Current.UtFields[k] = static_cast<std::int16_t>(std::trunc(birth[k]));
   }
-  engine::LocalToUniversal();
+  chart::LocalToUniversal();
 }
 
 }  // namespace
