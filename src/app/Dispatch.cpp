@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/CommandTable.h"
-#include "engine/EngineState.h"
+#include "model/CastState.h"
 #include "model/Modes.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
@@ -71,11 +71,11 @@ bool RefusedOnMonochrome(int id) {
 
 void DispatchCommand(int id) {
   model::CurrentCommand = static_cast<std::int16_t>(id);
-  engine::ChartKind = 1;
+  model::Cast.ChartKind = 1;
   if (RefusedWhileMaximized()) return;
   for (;;) {
     model::CurrentCommand = static_cast<std::int16_t>(id);
-    engine::PlanetMask.fill(1);
+    model::Cast.PlanetMask.fill(1);
     if (RefusedOnMonochrome(id)) return;
     std::optional<int> redispatch = RunCommand(id);
     if (!redispatch.has_value()) break;

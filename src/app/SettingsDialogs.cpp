@@ -12,6 +12,7 @@
 #include "model/OrbTables.h"
 #include "engine/ChartDate.h"
 #include "engine/Houses.h"
+#include "model/CastState.h"
 #include "services/Dialog.h"
 #include "model/ProgramData.h"
 #include "platform/Dialogs.h"
@@ -42,7 +43,7 @@ using platform::ControlKind;
 int MarkedHouseSystem(int dialog) {
   for (int code = 0; code <= 8; ++code)
     if (platform::Checked(dialog, kHouseRadioFirst + code)) return code;
-  return engine::HouseSystem;
+  return model::Cast.HouseSystem;
 }
 
 // Writes the code as one number on a line of its own; tells the user when
@@ -71,7 +72,7 @@ int BuildHouseSystemDialog() {
   platform::AddControl(dialog, {ControlKind::Button, kHouseSave, "&Save as Default", 0, 20, 260, 180, 28});
   platform::AddControl(dialog, {ControlKind::Button, kHouseCancel, "&Cancel", 0, 20, 296, 85, 28});
   platform::AddControl(dialog, {ControlKind::DefaultButton, kHouseAccept, "&OK", 0, 115, 296, 85, 28});
-  platform::SetCheck(dialog, kHouseRadioFirst + engine::HouseSystem, true);
+  platform::SetCheck(dialog, kHouseRadioFirst + model::Cast.HouseSystem, true);
   return dialog;
 }
 
@@ -86,7 +87,7 @@ bool HouseSystemDialog() {
       case kHouseSave: AskSaveHouseSystem(dialog); return false;
       case kHouseCancel: Abandon = true; return true;
       case kHouseAccept:
-        engine::HouseSystem = MarkedHouseSystem(dialog);
+        model::Cast.HouseSystem = MarkedHouseSystem(dialog);
         accepted = true;
         return true;
       default: return false;
@@ -105,7 +106,7 @@ void DateFormatDialog() {
   platform::AddControl(dialog, {ControlKind::Button, kDateCancel, "&Cancel", 0, 20, 150, 64, 32});
   platform::AddControl(dialog, {ControlKind::Button, kDateSave, "&Save", 0, 90, 150, 64, 32});
   platform::AddControl(dialog, {ControlKind::DefaultButton, kDateOk, "&OK", 0, 160, 150, 64, 32});
-  bool monthFirst = engine::DateFormat == engine::kMonthFirst;
+  bool monthFirst = model::Cast.DateFormat == engine::kMonthFirst;
   platform::SetCheck(dialog, monthFirst ? kMonthFirstRadio : kDayFirstRadio, true);
   platform::ShowDialog(dialog);
   RunDialog(dialog, [&](const platform::Event& event) {

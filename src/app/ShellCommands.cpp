@@ -12,9 +12,10 @@
 
 #include "app/SettingsDialogs.h"
 #include "chart/CurrentChartWindow.h"
-#include "engine/CastChart.h"
+#include "chart/CastCurrentChart.h"
 #include "engine/Houses.h"
 #include "model/AspectSet.h"
+#include "model/CastState.h"
 #include "model/ChartRecord.h"
 #include "model/ChartSlots.h"
 #include "model/Modes.h"
@@ -240,8 +241,8 @@ std::optional<int> MakeCurrentResidentCommand(int) {
 // Unless cancelled, the chart is cast again and shown with the system's name.
 std::optional<int> HouseSystemCommand(int id) {
   if (!HouseSystemDialog()) return std::nullopt;
-  engine::CastChart();
-  chart::DisplayCurrentChart(id, chart::CurrentChartTitle() + " " + engine::HouseSystemName(engine::HouseSystem) + " Cusps");
+  chart::CastChart();
+  chart::DisplayCurrentChart(id, chart::CurrentChartTitle() + " " + engine::HouseSystemName(model::Cast.HouseSystem) + " Cusps");
   return std::nullopt;
 }
 

@@ -19,7 +19,7 @@
 #include "display/ChartWindow.h"
 #include "model/Colours.h"
 #include "model/Glyphs.h"
-#include "engine/EngineState.h"
+#include "model/CastState.h"
 #include "services/Dialog.h"
 #include "app/CommandTable.h"
 #include "app/Dispatch.h"
@@ -264,7 +264,7 @@ void ResetProgramState() {
   model::ResetModes();
   ResetToolbar();
   chart::ResetChartRecords();
-  engine::ResetEngineState();
+  model::Cast = model::CastState{};
   aspects::ResetAspectSet();
   aspects::ResetAspectListing();
   display::ResetAspectLines();

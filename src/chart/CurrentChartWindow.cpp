@@ -1,7 +1,7 @@
 // CurrentChartWindow.cpp: the common display of the chart commands.
 #include "chart/CurrentChartWindow.h"
 
-#include "engine/CastChart.h"
+#include "chart/CastCurrentChart.h"
 #include "model/ChartRecord.h"
 #include "services/Toolbar.h"
 #include "services/WindowTable.h"
@@ -19,7 +19,7 @@ void DisplayCurrentChart(int kind, const std::string& title) {
 }
 
 void ShowCurrentChart(int kind) {
-  engine::CastChart();
+  chart::CastChart();
   DisplayCurrentChart(kind, CurrentChartTitle());
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/BirthDataReader.h"
+#include "chart/BirthEntryCommit.h"
 #include "services/CentredDialog.h"
 #include "model/ChartRecord.h"
 #include "chart/Dst.h"
@@ -24,6 +25,7 @@
 #include "chart/TimeZones.h"
 #include "model/TypedText.h"
 #include "engine/ChartDate.h"
+#include "model/CastState.h"
 #include "services/Dialog.h"
 #include "chart/CurrentChartWindow.h"
 #include "services/Toolbar.h"
@@ -150,7 +152,7 @@ std::string ZoneFill(const BirthTable& b) {
 std::array<std::string, kFieldCount> FillTexts() {
   const BirthTable& b = Current.BirthFields;
   return {ChartLabels[kCurrentName],
-          engine::ChartDateText(b[kDay], b[kMonth], b[kYear], engine::DateFormat),
+          engine::ChartDateText(b[kDay], b[kMonth], b[kYear], model::Cast.DateFormat),
           engine::ChartTimeText(b[kHour], b[kMinute]),
           TrimBlanks(ChartLabels[kCurrentPlace]),
           LatitudeFill(b),
@@ -168,7 +170,7 @@ void FillFields(int dialog, const std::array<std::string, kFieldCount>& texts) {
 std::string FieldPrompt(int control) {
   switch (control) {
     case kEntryName: return "Enter Subject's Name";
-    case kEntryDate: return " Enter Date as " + engine::DateFormatText(engine::DateFormat);
+    case kEntryDate: return " Enter Date as " + engine::DateFormatText(model::Cast.DateFormat);
     case kEntryTime: return " Enter Time as HH MM (24 Hour) ";
     case kEntryPlace: return " Enter Town or City of Birth";
     case kEntryLatitude: return " Enter as DD MM(n/s) ie. 23 59N - Help Button for Listing";
@@ -223,7 +225,7 @@ void RefuseEntry(EntryRun& run, const BirthEntry& entry) {
 
 // True when the entry was accepted and the dialog is to close.
 bool TryAccept(EntryRun& run) {
-  BirthEntry entry = ReadBirthEntry(ReadTexts(run.fields.dialog), engine::DateFormat, Current.BirthFields);
+  BirthEntry entry = ReadBirthEntry(ReadTexts(run.fields.dialog), model::Cast.DateFormat, Current.BirthFields);
   if (!entry.accepted) {
     KeepWhatWasRead(entry);
     RefuseEntry(run, entry);

@@ -7,8 +7,9 @@
 // zone and daylight-saving help fill its fields), the field helpers,
 // DataEntryDialog, ResetEntryDialogs and the handler NewChart.
 //
-// The texts are read and checked by ReadBirthEntry and committed by
-// CommitBirthEntry (BirthDataReader.h), the same code as `orrery chart`.
+// The texts are read and checked by ReadBirthEntry (BirthDataReader.h) and
+// committed by CommitBirthEntry (BirthEntryCommit.h), the same code as
+// `orrery chart`.
 #pragma once
 
 #include <optional>

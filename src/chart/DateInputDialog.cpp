@@ -9,6 +9,7 @@
 #include "model/ChartSlots.h"
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
+#include "model/CastState.h"
 #include "services/Dialog.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
@@ -29,7 +30,7 @@ int BuildDateInputDialog(const std::string& dateText) {
   int dialog = BeginCentredDialog("Date Input", kWidth, kHeight);
   platform::AddControl(dialog, {ControlKind::Static, kTitle, "Enter New Date ", platform::kStyleCentered,
                                 20, 12, 219, 20});
-  platform::AddControl(dialog, {ControlKind::Static, kFormat, engine::DateFormatText(engine::DateFormat),
+  platform::AddControl(dialog, {ControlKind::Static, kFormat, engine::DateFormatText(model::Cast.DateFormat),
                                 platform::kStyleCentered, 20, 36, 219, 20});
   platform::AddControl(dialog, {ControlKind::Edit, kDate, dateText, 0, 50, 64, 159, 26});
   platform::AddControl(dialog, {ControlKind::Button, kCancel, "&Cancel", 0, 30, 118, 90, 32});
@@ -38,7 +39,7 @@ int BuildDateInputDialog(const std::string& dateText) {
 }
 
 void StoreDate(const DateInput& date) {
-  engine::SetMonthLengths(date.year);
+  model::Cast.MonthLengths = engine::MonthLengthsOf(date.year, model::Cast.MonthLengths);
   Current.UtFields[kDay] = static_cast<std::int16_t>(date.day);
   Current.UtFields[kMonth] = static_cast<std::int16_t>(date.month);
   Current.UtFields[kYear] = static_cast<std::int16_t>(date.year);
@@ -48,7 +49,7 @@ void StoreDate(const DateInput& date) {
 }  // namespace
 
 bool ReadDateText(const std::string& text) {
-  DateInput date = CheckDateInput(text, engine::DateFormat);
+  DateInput date = CheckDateInput(text, model::Cast.DateFormat);
   if (!date.valid) {
     platform::Beep();
     platform::AlertBox(kStopIcon, kNotValidDateMessage, 1, kNotValidDateButton);

@@ -4,7 +4,7 @@
 // Current chart (day, month and year of UtFields and BirthFields only), and
 // DateInputDialog, which asks for one date. Noon GMT, the progressions, the
 // returns, the searches and the ephemeris ask for their dates through it.
-// Dates are read in the date format in force (engine::DateFormat).
+// Dates are read in the date format in force (model::Cast.DateFormat).
 #pragma once
 
 #include <string>

@@ -14,6 +14,7 @@
 #include "chart/FieldOrder.h"
 #include "chart/PlaceDialogs.h"
 #include "engine/ChartDate.h"
+#include "model/CastState.h"
 #include "services/Dialog.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
@@ -28,9 +29,9 @@ constexpr int kNoIcon = 0;
 constexpr int kExclamationIcon = 1;
 constexpr int kStopIcon = 3;
 
-bool MonthFirst() { return engine::DateFormat == engine::kMonthFirst; }
+bool MonthFirst() { return model::Cast.DateFormat == engine::kMonthFirst; }
 
-std::string FormatPrompt() { return " Format = " + engine::DateFormatText(engine::DateFormat); }
+std::string FormatPrompt() { return " Format = " + engine::DateFormatText(model::Cast.DateFormat); }
 
 }  // namespace
 

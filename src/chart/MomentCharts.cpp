@@ -6,10 +6,12 @@
 
 #include "model/ChartRecord.h"
 #include "model/ChartSlots.h"
+#include "chart/CurrentDateText.h"
 #include "chart/DateInputDialog.h"
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
-#include "engine/LocalTime.h"
+#include "model/CastState.h"
+#include "model/UniversalTime.h"
 #include "chart/CurrentChartWindow.h"
 #include "model/ProgramData.h"
 #include "platform/Dialogs.h"
@@ -54,13 +56,13 @@ void NameTransitChart() {
   const BirthTable& b = Current.BirthFields;
   model::TraitNames[8] =
       engine::WeekdayName(engine::WeekdayCount(b[kDay], b[kMonth], b[kYear], b[kHour], b[kMinute]));
-  engine::FormatChartDate();
-  ChartLabels[kCurrentName] = "TRANSIT " + ChartLabels[kCurrentDate] + " " + engine::TimeText + " Hrs";
+  FormatChartDate();
+  ChartLabels[kCurrentName] = "TRANSIT " + ChartLabels[kCurrentDate] + " " + model::Cast.TimeText + " Hrs";
 }
 
 bool CastNoonChart() {
   const BirthTable& b = Current.BirthFields;
-  std::string dateText = engine::ChartDateText(b[kDay], b[kMonth], b[kYear], engine::DateFormat);
+  std::string dateText = engine::ChartDateText(b[kDay], b[kMonth], b[kYear], model::Cast.DateFormat);
   if (DateInputDialog(dateText)) return false;
   SetNoonAtLondon();
   NameTransitChart();
@@ -80,7 +82,7 @@ void CastRealTimeChart(double dst) {
   b[kDaylightSaving] = dst;
   CopyBirthToUt(1, 14);
   Current.UtFields[kUtSeconds] = 0;
-  engine::LocalToUniversal();
+  LocalToUniversal();
   NameTransitChart();
   ChartLabels[kCurrentPlace] = ChartLabels[kUserPlace];
 }

@@ -12,7 +12,7 @@
 #include "model/ChartSlots.h"
 #include "model/TypedText.h"
 #include "chartfiles/PlaceFiles.h"
-#include "engine/LocalTime.h"
+#include "model/UniversalTime.h"
 #include "services/Dialog.h"
 #include "model/ReadField.h"
 #include "platform/Dialogs.h"
@@ -143,7 +143,7 @@ void LoadStoredChart(const StoredChart& stored) {
   chart::ChartLabels[chart::kCurrentPlace] = stored.place;
   for (int i = 1; i <= 14; ++i) chart::Current.BirthFields[i] = stored.birth[i];
   chart::CopyBirthToUt(0, 14);
-  engine::LocalToUniversal();
+  chart::LocalToUniversal();
 }
 
 bool LoadChartLine(const std::string& entry, const std::string& path) {

@@ -10,8 +10,8 @@
 #include "model/ChartSlots.h"
 #include "chartfiles/CategoryFiles.h"
 #include "model/ChartLine.h"
-#include "engine/CastChart.h"
-#include "engine/LocalTime.h"
+#include "chart/CastCurrentChart.h"
+#include "model/UniversalTime.h"
 #include "model/ReadField.h"
 #include "services/Toolbar.h"
 #include "services/WindowTable.h"
@@ -62,7 +62,7 @@ void StoreUserFields(const UserFields& fields) {
   }
   for (int column : {chart::kCurrentPlace, chart::kResidentPlace, chart::kUserPlace})
     chart::ChartLabels[column] = fields.place;
-  engine::LocalToUniversal();
+  chart::LocalToUniversal();
 }
 
 // Opens the User chart window, draws it and keeps its picture.
@@ -111,7 +111,7 @@ void LoadUserChart() {
     platform::AlertBox(1, problem + "| |No User chart was loaded.", 1, "&OK");
     return;
   }
-  engine::CastChart();
+  chart::CastChart();
   ShowUserChart();
   chart::MakeCurrentResident();
   services::RelabelSlotItems();

@@ -14,15 +14,16 @@
 #include <map>
 
 #include "model/BirthDataReader.h"
+#include "chart/BirthEntryCommit.h"
 #include "model/ChartRecord.h"
 #include "chartfiles/CategoryFiles.h"
 #include "chartfiles/UserChart.h"
 #include "display/ChartHeader.h"
 #include "display/PlanetaryData.h"
+#include "chart/CastCurrentChart.h"
 #include "engine/AngleText.h"
-#include "engine/CastChart.h"
 #include "engine/ChartDate.h"
-#include "engine/EngineState.h"
+#include "model/CastState.h"
 #include "engine/Houses.h"
 #include "model/ProgramData.h"
 #include "platform/Files.h"
@@ -164,8 +165,8 @@ int LoadCategoryChart(const ChartOptions& o) {
 int CastStoredChart(const ChartOptions& o) {
   const int status = o.user ? LoadUserChartFile() : LoadCategoryChart(o);
   if (status != 0) return status;
-  engine::PlanetMask.fill(1);
-  engine::CastChart();
+  model::Cast.PlanetMask.fill(1);
+  chart::CastChart();
   return 0;
 }
 
@@ -186,8 +187,8 @@ std::string SignPosition(double longitude) {
 void PrintListing(std::ostream& out) {
   const auto& rec = chart::Current;
   out << chart::ChartLabels[chart::kCurrentName] << "  " << chart::ChartLabels[chart::kCurrentDate]
-      << " " << engine::TimeText << "  " << chart::ChartLabels[chart::kCurrentPlace] << "\n";
-  out << "Houses: " << engine::HouseSystemName(engine::HouseSystemUsed) << "\n\n";
+      << " " << model::Cast.TimeText << "  " << chart::ChartLabels[chart::kCurrentPlace] << "\n";
+  out << "Houses: " << engine::HouseSystemName(model::Cast.HouseSystemUsed) << "\n\n";
   char line[160];
   for (int k = 1; k <= 16; ++k) {
     const bool retrograde = rec.Retrograde[1][k] == 1;
@@ -248,19 +249,19 @@ void PrintJson(std::ostream& out) {
   out << "{\n"
       << "  \"birth\": " << JsonArray(rec.BirthFields, 1, 14) << ",\n"
       << "  \"ut\": " << JsonArray(rec.UtFields, 0, 14) << ",\n"
-      << "  \"T\": " << JsonNumber(engine::T) << ",\n"
-      << "  \"T0\": " << JsonNumber(engine::T0) << ",\n"
-      << "  \"d\": " << JsonNumber(engine::d) << ",\n"
-      << "  \"ramc\": " << JsonNumber(engine::RamcDeg) << ",\n"
-      << "  \"obliquity\": " << JsonNumber(engine::ObliquityDeg) << ",\n"
-      << "  \"house_system\": " << engine::HouseSystem << ",\n"
+      << "  \"T\": " << JsonNumber(model::Cast.Frame.T) << ",\n"
+      << "  \"T0\": " << JsonNumber(model::Cast.Frame.T0) << ",\n"
+      << "  \"d\": " << JsonNumber(model::Cast.Frame.d) << ",\n"
+      << "  \"ramc\": " << JsonNumber(model::Cast.Frame.ramcDeg) << ",\n"
+      << "  \"obliquity\": " << JsonNumber(model::Cast.Frame.obliquityDeg) << ",\n"
+      << "  \"house_system\": " << model::Cast.HouseSystem << ",\n"
       << "  \"longitude\": " << JsonArray(rec.Longitude, 0, 20) << ",\n"
       << "  \"declination\": " << JsonArray(rec.Declination, 0, 10) << ",\n"
       << "  \"motion\": " << JsonArray(rec.Motion[1], 0, 10) << ",\n"
       << "  \"retrograde\": " << JsonArray(rec.Retrograde[1], 0, 17) << ",\n"
       << "  \"cusp\": " << JsonArray(rec.Cusp, 0, 12) << ",\n"
       << "  \"date_text\": " << JsonString(chart::ChartLabels[chart::kCurrentDate]) << ",\n"
-      << "  \"time_text\": " << JsonString(engine::TimeText) << "\n"
+      << "  \"time_text\": " << JsonString(model::Cast.TimeText) << "\n"
       << "}\n";
 }
 
@@ -288,8 +289,8 @@ int CastFromOptions(const std::vector<std::string>& args, model::StartProgram pr
                     ChartOptions& options) {
   if (!ParseOptions(args, options)) return kUsageError;
   if (!StartVerb(options.programDir, program, verb)) return kDataError;
-  if (options.houses >= 0) engine::HouseSystem = options.houses;
-  engine::DateFormat = options.dateFormat;
+  if (options.houses >= 0) model::Cast.HouseSystem = options.houses;
+  model::Cast.DateFormat = options.dateFormat;
   if (options.Stored()) return CastStoredChart(options);
   const chart::BirthEntry entry =
       chart::ReadBirthEntry(options.texts, options.dateFormat, chart::Current.BirthFields);

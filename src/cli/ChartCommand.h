@@ -6,7 +6,7 @@
 // orrery chart (--user | --file CATEGORY --entry N) [the same options]
 //
 // Reads the texts exactly as the Data Entry dialog's OK reads them
-// (chart/BirthDataReader.h), casts the chart with every PlanetMask entry 1
+// (model/BirthDataReader.h), casts the chart with every PlanetMask entry 1
 // and prints a table of the points and cusps, or with --json one object of
 // the chart's tables, or with --listing lines 1..22 of the Planetary Data
 // listing. Exit status 0; 2 for a usage error or a text the

@@ -13,9 +13,9 @@
 #include "display/Geometry.h"
 #include "display/Wheel.h"
 #include "display/WheelPlanets.h"
-#include "engine/CastChart.h"
-#include "engine/EngineState.h"
-#include "engine/LocalTime.h"
+#include "chart/CastCurrentChart.h"
+#include "model/CastState.h"
+#include "model/UniversalTime.h"
 #include "services/WindowTable.h"
 #include "platform/Events.h"
 #include "platform/Windows.h"
@@ -73,8 +73,8 @@ bool TakeEvents(int n) {
 void AdvanceChart() {
   const Step& step = kSteps[Animation.stepIndex];
   StepLocalTime(step.fields, !Animation.reverse);
-  engine::LocalToUniversal();
-  engine::CastChart();
+  chart::LocalToUniversal();
+  chart::CastChart();
   Animation.days += Animation.reverse ? -step.days : step.days;
 }
 
@@ -110,15 +110,15 @@ std::optional<int> AnimateChart(int id) {
   if (n == 0) return std::nullopt;
   ResetAnimation();
   DropDaylightSaving();
-  engine::FastMode = true;
+  model::Cast.FastMode = true;
   while (TakeEvents(n)) {
     if (!Animation.paused) AdvanceChart();
     DrawAnimationFrame(platform::WindowCanvas(n));
     platform::RefreshWindow(n);
     platform::WaitTicks(kTicksPerFrame);
   }
-  engine::FastMode = false;
-  engine::CastChart();
+  model::Cast.FastMode = false;
+  chart::CastChart();
   chart::NameTransitChart();
   if (platform::WindowExists(n)) {
     DrawAnimationFrame(platform::WindowCanvas(n));

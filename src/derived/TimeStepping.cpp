@@ -13,9 +13,9 @@
 #include "chart/MomentCharts.h"
 #include "chart/TimeIncrement.h"
 #include "model/TypedText.h"
-#include "engine/CastChart.h"
-#include "engine/EngineState.h"
-#include "engine/LocalTime.h"
+#include "chart/CastCurrentChart.h"
+#include "model/CastState.h"
+#include "model/UniversalTime.h"
 #include "services/Dialog.h"
 #include "chart/CurrentChartWindow.h"
 #include "services/WindowTable.h"
@@ -44,14 +44,14 @@ void StepLocalTime(const TimeStep& step, bool forward) {
     int amount = forward ? step[i] : -step[i];
     c.UtFields[i] = static_cast<std::int16_t>(std::trunc(c.BirthFields[i]) + amount);
   }
-  engine::NormalizeUtDate();
+  chart::NormalizeUtDate();
   chart::CopyUtToBirth(1, 5);
 }
 
 void DropDaylightSaving() {
   chart::Current.BirthFields[chart::kDaylightSaving] = 0;
   chart::Current.UtFields[chart::kDaylightSaving] = 0;
-  engine::LocalToUniversal();
+  chart::LocalToUniversal();
 }
 
 bool StepChart(bool forward) {
@@ -64,12 +64,12 @@ bool StepChart(bool forward) {
   }
   platform::BringToTop(services::NewestWindow);
   StepLocalTime(step, forward);
-  if (engine::ModeValues[kProgressionMode] == 0) {
+  if (model::Cast.ModeValues[kProgressionMode] == 0) {
     DropDaylightSaving();
     chart::NameTransitChart();
-    if (model::LastDisplayCommand != 0) engine::CastChart();
+    if (model::LastDisplayCommand != 0) chart::CastChart();
   }
-  engine::ModeValues[kProgressionMode] = 0;
+  model::Cast.ModeValues[kProgressionMode] = 0;
   return true;
 }
 

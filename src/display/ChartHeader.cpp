@@ -6,6 +6,7 @@
 
 #include "model/AspectSet.h"
 #include "model/ChartRecord.h"
+#include "chart/CurrentDateText.h"
 #include "chart/TimeZones.h"
 #include "display/AspectLink.h"
 #include "display/ChartText.h"
@@ -15,6 +16,7 @@
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
 #include "engine/Houses.h"
+#include "model/CastState.h"
 #include "model/Modes.h"
 #include "model/ProgramData.h"
 #include "platform/System.h"
@@ -110,7 +112,7 @@ void RefreshWeekdayAndDate() {
   const auto& b = chart::Current.BirthFields;
   model::TraitNames[8] = engine::WeekdayName(
       engine::WeekdayCount(b[chart::kDay], b[chart::kMonth], b[chart::kYear], b[chart::kHour], b[chart::kMinute]));
-  engine::FormatChartDate();
+  chart::FormatChartDate();
 }
 
 std::string SignAbbreviation(int sign) {
@@ -136,7 +138,7 @@ std::string HouseSystemLabel() {
   const auto& lon = chart::Current.Longitude;
   if (rotation && lon[chart::kAscendant] == rotation->ascendant && chart::Current.Cusp[1] == rotation->cusp1)
     return rotation->label;
-  return engine::HouseSystemName(engine::HouseSystem);
+  return engine::HouseSystemName(model::Cast.HouseSystem);
 }
 
 void NoteRotation(const std::string& label) {
@@ -147,9 +149,9 @@ void ForgetRotation() { rotation.reset(); }
 
 std::string HouseSystemHeading() {
   std::string label = HouseSystemLabel();
-  if (label == engine::HouseSystemName(engine::HouseSystem)) {
-    if (engine::HouseSystem == engine::kRegiomontanus) return "Regiomentanus";
-    if (engine::HouseSystem == engine::kEqualHouse) return "Equal House";
+  if (label == engine::HouseSystemName(model::Cast.HouseSystem)) {
+    if (model::Cast.HouseSystem == engine::kRegiomontanus) return "Regiomentanus";
+    if (model::Cast.HouseSystem == engine::kEqualHouse) return "Equal House";
   }
   return label + " Cusps";
 }
@@ -162,7 +164,7 @@ void DrawChartHeader(Canvas& canvas) {
   DrawMainText(canvas, 490, 65, LatitudeText());
   DrawMainText(canvas, 490, 85, LongitudeText());
   ZoneText = FormZoneText();
-  DrawMainText(canvas, 10, 65, "TIME " + engine::TimeText + " " + ZoneText);
+  DrawMainText(canvas, 10, 65, "TIME " + model::Cast.TimeText + " " + ZoneText);
   DrawMainText(canvas, 10, 130, model::TraitNames[8]);
   DrawMainText(canvas, 490, 130, "Kestrel Astrology");
   DrawHeaderText(canvas, 505, 180, HouseSystemHeading());

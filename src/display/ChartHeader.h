@@ -39,7 +39,7 @@ std::string HouseSystemHeading();
 
 // The weekday and date texts of the Current chart: TraitNames 8 := the
 // weekday name of its local birth date and time, then the date and time
-// texts (engine::FormatChartDate).
+// texts (chart::FormatChartDate).
 void RefreshWeekdayAndDate();
 
 // The first three characters of a sign's name (sign 1..13).

@@ -15,6 +15,7 @@
 #include "display/Wheel.h"
 #include "display/WheelPlanets.h"
 #include "engine/Houses.h"
+#include "model/CastState.h"
 #include "model/Modes.h"
 #include "model/ProgramData.h"
 #include "services/Toolbar.h"
@@ -64,10 +65,11 @@ bool ChartWindowActive() {
 void RotateTo(int choice) {
   auto& lon = chart::Current.Longitude;
   lon[chart::kAscendant] = choice == chart::kAscendant ? 0.0 : lon[choice];
-  int kept = engine::HouseSystem;
-  engine::HouseSystem = engine::kEqualHouse;
-  engine::ComputeHouseCusps();
-  engine::HouseSystem = kept;
+  const engine::HouseCusps equal =
+      engine::ComputeHouseCusps(model::Cast.Frame, lon[chart::kAscendant], lon[chart::kMidHeaven],
+                                engine::kEqualHouse, model::Cast.CuspOffset);
+  chart::Current.Cusp = equal.cusp;
+  model::Cast.HouseSystemUsed = equal.systemUsed;
   NoteRotation(choice == chart::kAscendant ? kAriesItem : model::PlanetNames[choice]);
 }
 

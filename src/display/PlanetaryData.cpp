@@ -15,6 +15,7 @@
 #include "display/Geometry.h"
 #include "engine/ChartDate.h"
 #include "engine/Houses.h"
+#include "model/CastState.h"
 #include "model/Modes.h"
 #include "model/ProgramData.h"
 
@@ -77,7 +78,7 @@ void BuildHeaderLines() {
   Put(two, 1, "NAME: " + chart::ChartLabels[chart::kCurrentName]);
   Put(two, 45, "BORN     :" + chart::ChartLabels[chart::kCurrentPlace]);
   std::string& three = ListingLines[3] = Blanks();
-  Put(three, 1, "TIME: " + engine::TimeText + " Hrs " + ZoneText);
+  Put(three, 1, "TIME: " + model::Cast.TimeText + " Hrs " + ZoneText);
   Put(three, 25, "DAY   : " + model::TraitNames[8]);
   Put(three, 45, "LATITUDE : " + ShortestDecimal(birth[chart::kLatDegrees]) + " Deg " +
                      ShortestDecimal(birth[chart::kLatMinutes]) + " Min " +
@@ -135,6 +136,16 @@ void BuildSummaries() {
 
 int LineOfPoint(int point) { return point <= chart::kPluto ? point + 7 : point + 8; }
 
+// The house of each point of the Current chart by the house system in
+// force, with the points per house and the house qualities.
+void PlaceCurrentPoints() {
+  const engine::HousePlacement placed = engine::FindHousePositions(
+      chart::Current.Longitude, chart::Current.Cusp, model::Cast.HouseSystem);
+  chart::Current.HousePosition = placed.housePosition;
+  model::Cast.PointsPerHouse = placed.pointsPerHouse;
+  model::Cast.HouseQuality = placed.houseQuality;
+}
+
 platform::Colour LineColour(int k) {
   if (k == 1 || k == 5 || k == 7 || k == 18 || k == kLastListingLine) return kDarkRed;
   if (k == 2) return ItemColour(kScaleLines);
@@ -149,7 +160,7 @@ void BuildPlanetaryData() {
   PositiveCount = NegativeCount = 0;
   TraitCounts.fill(0);
   RefreshWeekdayAndDate();
-  engine::FindHousePositions();
+  PlaceCurrentPoints();
   FillSignQualities();
   BuildHeaderLines();
   for (int point = 1; point <= chart::kVertex; ++point)

@@ -22,6 +22,7 @@
 #include "display/Geometry.h"
 #include "model/Glyphs.h"
 #include "engine/Houses.h"
+#include "model/CastState.h"
 #include "platform/System.h"
 
 namespace display {
@@ -86,7 +87,7 @@ bool DrawAngleLabel(Canvas& canvas, int i, double lambda, const Rings& rings) {
   SelectWheelFont(canvas);
   canvas.SetTextColour(ItemColour(kAscMc));
   canvas.SetTextBackground(ItemColour(kMainScreen), false);
-  int system = engine::HouseSystem;
+  int system = model::Cast.HouseSystem;
   if (i == chart::kAscendant) {
     PixelPoint p = PolarToScreen(lambda, (0.93 + 0.099) * Wheel.S);
     canvas.Text(ToPixel(p.x - rings.halfCell), ToPixel(p.y - rings.halfCell - 3 * Wheel.S480), "As");

@@ -3,13 +3,9 @@
 
 #include <cmath>
 
-#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 
 namespace engine {
-
-std::array<double, 13> MonthLengths = {0, 31, 28, 31, 30, 31, 30,
-                                       31, 31, 30, 31, 30, 31};
 
 namespace {
 
@@ -31,26 +27,32 @@ double ClockCorrectionSeconds(double t) {
 
 }  // namespace
 
-void SetMonthLengths(double year) {
-  MonthLengths[2] = 28.0;
-  if ((DivisibleBy(year, 4) && !DivisibleBy(year, 100)) || DivisibleBy(year, 400)) {
-    MonthLengths[2] = 29.0;
-  }
+bool IsLeapYear(double year) {
+  return (DivisibleBy(year, 4) && !DivisibleBy(year, 100)) || DivisibleBy(year, 400);
 }
 
-bool IsLeapInTable() { return MonthLengths[2] != 28.0; }
+MonthTable MonthLengthsOf(double year, MonthTable months) {
+  months[2] = IsLeapYear(year) ? 29.0 : 28.0;
+  return months;
+}
 
-double DayOfYear(double day, double month) {
-  const double k = IsLeapInTable() ? 62.0 : 63.0;
+double AstronomicalYear(std::int16_t year) {
+  double astronomical = year;
+  if (astronomical <= 0) astronomical += 1;  // 1 BC is year 0
+  return astronomical;
+}
+
+double DayOfYear(double day, double month, bool leapYear) {
+  const double k = leapYear ? 62.0 : 63.0;
   if (month < 3.0) return day + Floor((month - 1.0) * k * 0.5);
   return day + Floor((month + 1.0) * 30.6) - k;
 }
 
 ChartTime ChartCenturies(double day, double month, double year, double hours) {
-  SetMonthLengths(year);
-  const double leap = IsLeapInTable() ? 1.0 : 0.0;
+  const bool leapYear = IsLeapYear(year);
+  const double leap = leapYear ? 1.0 : 0.0;
   ChartTime out{};
-  out.T0 = ((year - 1900.0) * 365.0 + DayOfYear(day, month) + Floor(year / 4.0) +
+  out.T0 = ((year - 1900.0) * 365.0 + DayOfYear(day, month, leapYear) + Floor(year / 4.0) +
             Floor(year / 400.0) - Floor(year / 100.0) - leap - 460.5) /
            kDaysPerCentury;
   out.T = out.T0 + hours / (24.0 * kDaysPerCentury);
@@ -81,15 +83,14 @@ double DayNumber(double day, double month, double year) {
   return b + c + d + day - 0.5;
 }
 
-double DateToDayNumber() {
-  const auto& ut = chart::Current.UtFields;
-  double day = ut[chart::kDay];
-  if (ut[chart::kHour] > 0) day += ut[chart::kHour] / 24.0;
-  if (ut[chart::kMinute] > 0) day += ut[chart::kMinute] / 1440.0;
-  return DayNumber(day, ut[chart::kMonth], ut[chart::kYear]) + kJulianDay1900;
+double DateToDayNumber(const Moment& moment) {
+  double day = moment.day;
+  if (moment.hour > 0) day += moment.hour / 24.0;
+  if (moment.minute > 0) day += moment.minute / 1440.0;
+  return DayNumber(day, moment.month, moment.year) + kJulianDay1900;
 }
 
-void DayNumberToDate(double julianDay) {
+Moment DayNumberToDate(double julianDay) {
   const double x = julianDay - kJulianDay1900 + 1.0;
   double z = HalfFloor(x);
   double f = x - z;
@@ -112,12 +113,13 @@ void DayNumberToDate(double julianDay) {
   const double hour = Fix(hours);
   const double minute = std::round((hours - hour) * 60.0);
 
-  auto& ut = chart::Current.UtFields;
-  ut[chart::kHour] = static_cast<std::int16_t>(hour);
-  ut[chart::kMinute] = static_cast<std::int16_t>(minute);
-  ut[chart::kDay] = static_cast<std::int16_t>(day);
-  ut[chart::kMonth] = static_cast<std::int16_t>(month);
-  ut[chart::kYear] = static_cast<std::int16_t>(year);
+  Moment out;
+  out.hour = static_cast<std::int16_t>(hour);
+  out.minute = static_cast<std::int16_t>(minute);
+  out.day = static_cast<std::int16_t>(day);
+  out.month = static_cast<std::int16_t>(month);
+  out.year = static_cast<std::int16_t>(year);
+  return out;
 }
 
 double WeekdayCount(double day, double month, double year, double hour,

@@ -3,9 +3,7 @@
 
 #include <cmath>
 
-#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
-#include "engine/EngineState.h"
 
 namespace engine {
 
@@ -40,14 +38,8 @@ ChartAngleSet AnglesFor(double ramcRad, double obliquityRad, double latitudeRad)
   return AnglesWith(ramcRad, std::cos(obliquityRad), std::sin(obliquityRad), latitudeRad);
 }
 
-void ComputeAngles() {
-  // CastChart has the obliquity's cosine and sine already.
-  const ChartAngleSet a = AnglesWith(RamcRad, CosObliquity, SinObliquity, LatitudeRad);
-  auto& lon = chart::Current.Longitude;
-  lon[chart::kMidHeaven] = a.midHeavenDeg;
-  lon[chart::kVertex] = a.vertexDeg;
-  lon[chart::kAscendant] = a.ascendantDeg;
-  lon[chart::kEastPoint] = a.eastPointDeg;
+ChartAngleSet AnglesOf(const CastFrame& frame) {
+  return AnglesWith(frame.ramcRad, frame.cosObliquity, frame.sinObliquity, frame.latitudeRad);
 }
 
 }  // namespace engine

@@ -1,19 +1,14 @@
-// ChartDate.cpp: the date-format setting and the chart's date and time texts.
+// ChartDate.cpp: the text forms of a chart's date and time.
 //
-// The texts are written digit by digit into a small buffer and assigned to
-// their strings: every chart writes them, and stream or printf formatting
-// cost more than the rest of a search step.
+// The texts are written digit by digit into a small buffer: every chart
+// writes them, and stream or printf formatting cost more than the rest of a
+// search step.
 #include "engine/ChartDate.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "model/ChartRecord.h"
-
 namespace engine {
-
-int DateFormat = kDayFirst;
-std::string TimeText;
 
 namespace {
 
@@ -89,15 +84,6 @@ std::string ChartDateText(double day, double month, double year, int dateFormat)
 std::string ChartTimeText(double hour, double minute) {
   const TextBuffer text = TimeTextOf(hour, minute);
   return std::string(text.chars, text.size);
-}
-
-void FormatChartDate() {
-  const auto& birth = chart::Current.BirthFields;
-  const TextBuffer date =
-      DateText(birth[chart::kDay], birth[chart::kMonth], birth[chart::kYear], DateFormat);
-  chart::ChartLabels[chart::kCurrentDate].assign(date.chars, date.size);
-  const TextBuffer time = TimeTextOf(birth[chart::kHour], birth[chart::kMinute]);
-  TimeText.assign(time.chars, time.size);
 }
 
 }  // namespace engine

@@ -7,20 +7,13 @@
 
 #include <cmath>
 
-#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
-#include "engine/EngineState.h"
 
 namespace engine {
 
-int HouseSystem = kPlacidus;
-int HouseSystemUsed = kPlacidus;
-std::array<int, 13> PointsPerHouse{};
-std::array<std::array<int, 3>, 13> HouseQuality{};
-
 namespace {
 
-using Cusps = chart::CuspTable;
+using Cusps = CuspArray;
 
 constexpr std::array<const char*, 9> kHouseSystemNames = {
     "Equal House", "Placidus", "Koch",     "Morinus",  "Topocentric",
@@ -193,18 +186,34 @@ void Campanus(const HouseInputs& in, Cusps& c) {
   }
 }
 
-HouseInputs CurrentInputs() {
+// What every system reads, from a frame and the two angles found in it.
+HouseInputs InputsOf(const CastFrame& f, double ascendantDeg, double midHeavenDeg) {
   HouseInputs in{};
-  in.ramcRad = RamcRad;
-  in.ramcDeg = RamcDeg;
-  in.cosE = CosObliquity;
-  in.sinE = SinObliquity;
-  in.tanE = SinObliquity / CosObliquity;
-  in.phiRad = LatitudeRad;
-  in.tanPhi = std::tan(LatitudeRad);
-  in.ascendantDeg = chart::Current.Longitude[chart::kAscendant];
-  in.midHeavenDeg = chart::Current.Longitude[chart::kMidHeaven];
+  in.ramcRad = f.ramcRad;
+  in.ramcDeg = f.ramcDeg;
+  in.cosE = f.cosObliquity;
+  in.sinE = f.sinObliquity;
+  in.tanE = f.sinObliquity / f.cosObliquity;
+  in.phiRad = f.latitudeRad;
+  in.tanPhi = std::tan(f.latitudeRad);
+  in.ascendantDeg = ascendantDeg;
+  in.midHeavenDeg = midHeavenDeg;
   return in;
+}
+
+// The house of longitude l among the cusps (l already at least Cusp 1).
+int HouseOf(double l, const CuspArray& cusp, int houseSystem) {
+  const double c1 = cusp[1];
+  if (houseSystem == kEqualHouse) {
+    int house = static_cast<int>(Floor((l - c1) / 30.0)) + 1;
+    // A longitude of exactly 360 with Cusp 1 at 0 is 0 Aries: house 1.
+    if (house > 12) house -= 12;
+    return house;
+  }
+  for (int h = 2; h <= 12; ++h) {
+    if (cusp[h - 1] <= l && l < cusp[h]) return h - 1;
+  }
+  return 12;
 }
 
 // Runs one system; false when it has no solution for this chart.
@@ -231,56 +240,46 @@ std::string HouseSystemName(int code) {
   return kHouseSystemNames[static_cast<std::size_t>(code)];
 }
 
-void UnwrapCusps() {
-  auto& c = chart::Current.Cusp;
+CuspArray UnwrapCusps(CuspArray c) {
   for (int k = 2; k <= 12; ++k) {
     if (c[k] < c[1]) c[k] += 360.0;
   }
+  return c;
 }
 
-void ComputeHouseCusps() {
-  auto& c = chart::Current.Cusp;
+HouseCusps ComputeHouseCusps(const CastFrame& frame, double ascendantDeg, double midHeavenDeg,
+                             int houseSystem, double cuspOffset) {
+  HouseCusps out;
+  auto& c = out.cusp;
   c.fill(0.0);
-  const HouseInputs in = CurrentInputs();
-  HouseSystemUsed = HouseSystem;
-  if (!RunSystem(HouseSystem, in, c)) {
+  const HouseInputs in = InputsOf(frame, ascendantDeg, midHeavenDeg);
+  out.systemUsed = houseSystem;
+  if (!RunSystem(houseSystem, in, c)) {
     c.fill(0.0);
-    HouseSystemUsed = kPorphyry;
+    out.systemUsed = kPorphyry;
     RunSystem(kPorphyry, in, c);
   }
-  if (HouseSystemUsed >= 1 && HouseSystemUsed <= 8) UnwrapCusps();
-  for (int k = 1; k <= 12; ++k) c[k] += CuspOffset;
+  if (out.systemUsed >= 1 && out.systemUsed <= 8) c = UnwrapCusps(c);
+  for (int k = 1; k <= 12; ++k) c[k] += cuspOffset;
+  return out;
 }
 
-void FindHousePositions() {
-  auto& rec = chart::Current;
-  rec.HousePosition.fill(0);
-  PointsPerHouse.fill(0);
-  for (auto& q : HouseQuality) q.fill(0);
-  const double c1 = rec.Cusp[1];
+HousePlacement FindHousePositions(const LongitudeArray& longitude, const CuspArray& cusp,
+                                  int houseSystem) {
+  HousePlacement out;
+  const double c1 = cusp[1];
   for (int k = 1; k <= 14; ++k) {
-    double l = rec.Longitude[k];
+    double l = longitude[k];
     if (l < c1) l += 360.0;
-    int house = 12;
-    if (HouseSystem == kEqualHouse) {
-      house = static_cast<int>(Floor((l - c1) / 30.0)) + 1;
-      // A longitude of exactly 360 with Cusp 1 at 0 is 0 Aries: house 1.
-      if (house > 12) house -= 12;
-    } else {
-      for (int h = 2; h <= 12; ++h) {
-        if (rec.Cusp[h - 1] <= l && l < rec.Cusp[h]) {
-          house = h - 1;
-          break;
-        }
-      }
-    }
-    rec.HousePosition[k] = static_cast<std::int16_t>(house);
-    if (house >= 1 && house <= 12) PointsPerHouse[house] += 1;
+    const int house = HouseOf(l, cusp, houseSystem);
+    out.housePosition[k] = static_cast<std::int16_t>(house);
+    if (house >= 1 && house <= 12) out.pointsPerHouse[house] += 1;
   }
   for (int h = 1; h <= 12; ++h) {
-    HouseQuality[h][1] = kHouseQualityList[2 * (h - 1)];
-    HouseQuality[h][2] = kHouseQualityList[2 * (h - 1) + 1];
+    out.houseQuality[h][1] = kHouseQualityList[2 * (h - 1)];
+    out.houseQuality[h][2] = kHouseQualityList[2 * (h - 1) + 1];
   }
+  return out;
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 // Houses.h: the nine house systems, house positions and house qualities.
 //
-// Exports HouseSystem (the code in force, 0..8, start-up value 1 Placidus),
-// the names shown for each code, ComputeHouseCusps (Cusp 1..12 of
-// chart::Current), UnwrapCusps, FindHousePositions (HousePosition,
-// PointsPerHouse, HouseQuality) and HouseSystemUsed. Angles in degrees
-// outside, radians inside, with the exact pi/180 factor throughout.
+// Exports the house system codes (0..8) with the names shown for them,
+// ComputeHouseCusps (the cusps of a system for the working values of a
+// calculation, with the system actually used), UnwrapCusps and
+// FindHousePositions (the house of each point, the points per house and the
+// house qualities). Angles in degrees outside, radians inside, with the
+// exact pi/180 factor throughout. Every function is pure.
 // Cusp convention: Cusp 1 in 0..360 and every other cusp at least Cusp 1
 // (cusps may reach Cusp 1 + 360).
 // Sources: R. W. Holden, The Elements of House Division (1977) for the
@@ -12,7 +13,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+
+#include "engine/CastFrame.h"
+#include "engine/Points.h"
 
 namespace engine {
 
@@ -21,36 +26,39 @@ enum HouseCode : int {
   kMeridian = 5, kRegiomontanus = 6, kPorphyry = 7, kCampanus = 8
 };
 
-// The house system in force, 0..8; start-up value 1 (Placidus).
-extern int HouseSystem;
-
-// The system the last ComputeHouseCusps actually used: HouseSystem, or
-// kPorphyry when Placidus or Koch had no solution (beyond the polar circles).
-extern int HouseSystemUsed;
-
 // "Equal House", "Placidus", "Koch", "Morinus", "Topocentric", "Meridian",
 // "Regiomontanus", "Porphry" (as the program writes it), "Campanus"; an
 // empty text for a code outside 0..8.
 std::string HouseSystemName(int code);
 
-// Houses with 1..12 points each, index 1..12.
-extern std::array<int, 13> PointsPerHouse;
+struct HouseCusps {
+  CuspArray cusp{};               // 1..12
+  int systemUsed = kPlacidus;     // the system asked for, or kPorphyry
+};
 
-// The two quality codes of each house, index [house 1..12][1..2].
-extern std::array<std::array<int, 3>, 13> HouseQuality;
+// The cusps of houseSystem from the frame's RAMC, obliquity and latitude
+// and the Ascendant and Mid Heaven (degrees), each with cuspOffset added.
+// Every cusp is first set to 0, so a code outside 0..8 leaves them 0 (plus
+// the offset). Placidus and Koch fall back to Porphyry for the chart when
+// their semi-arcs do not exist (abs(sin A tan e tan phi) > 1): the result
+// then says kPorphyry, and the cusps are always finite.
+HouseCusps ComputeHouseCusps(const CastFrame& frame, double ascendantDeg, double midHeavenDeg,
+                             int houseSystem, double cuspOffset);
 
-// Cusp 1..12 of chart::Current for HouseSystem from RamcRad, the obliquity,
-// LatitudeRad and Longitude 12, 13. Every cusp is first set to 0, so a code
-// outside 0..8 leaves them 0. Placidus and Koch fall back to Porphyry for the
-// chart when their semi-arcs do not exist (abs(sin A tan e tan phi) > 1),
-// so the cusps are always finite.
-void ComputeHouseCusps();
+// The cusps with 360 added to each cusp k (2..12) smaller than Cusp 1.
+CuspArray UnwrapCusps(CuspArray cusp);
 
-// Cusp k (2..12) gets 360 added when it is smaller than Cusp 1.
-void UnwrapCusps();
+struct HousePlacement {
+  std::array<std::int16_t, 15> housePosition{};          // house of point 1..14
+  std::array<int, 13> pointsPerHouse{};                  // points in house 1..12
+  std::array<std::array<int, 3>, 13> houseQuality{};     // [house 1..12][1..2]
+};
 
-// HousePosition 1..14 (the house of each point 1..14), PointsPerHouse and
-// HouseQuality. A point exactly on a cusp belongs to the house it begins.
-void FindHousePositions();
+// The house of each point 1..14 of the longitudes among the cusps, by equal
+// thirty-degree steps from Cusp 1 when houseSystem is Equal House and by the
+// cusps otherwise; the points in each house and the two quality codes of
+// each house. A point exactly on a cusp belongs to the house it begins.
+HousePlacement FindHousePositions(const LongitudeArray& longitude, const CuspArray& cusp,
+                                  int houseSystem);
 
 }  // namespace engine

@@ -7,11 +7,8 @@
 #include <array>
 #include <cmath>
 
-#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 #include "engine/AngleMultiples.h"
-#include "engine/EngineState.h"
-#include "engine/OrbitStep.h"
 #include "engine/Planets.h"
 
 namespace engine {
@@ -93,7 +90,11 @@ double SumTerms(const std::array<MoonTerm, N>& terms, const MoonMultiples& m) {
 
 // The Moon: longitude, latitude, the mean node (11) and the node with its
 // main periodic term (19).
-double ComputeMoonPoint() {
+MoonPosition ComputeMoon(const CastFrame& frame, const SunWorkingState& sun) {
+  const double T = frame.T;
+  const double d = frame.d;
+  const double T2 = frame.T2;
+  const double T3 = frame.T3;
   const double s = 0.005 * std::sin((T - 0.041) * 33.762);
   const double meanLongitude =
       DegreesToTurnRadians(270.434164 + 13.1763965 * d - 0.001133 * T2 + 0.00000000316 * T3);
@@ -103,22 +104,23 @@ double ComputeMoonPoint() {
                                                      0.002078 * T2 + 0.0000000349 * T3 - s));
   MoonArguments a{};
   a.mMoon = meanLongitude - perigee;
-  a.mSun = SunState.meanAnomalyRad;
+  a.mSun = sun.meanAnomalyRad;
   a.f = meanLongitude - node;
-  a.dElong = meanLongitude - SunState.meanLongitudeRad;
+  a.dElong = meanLongitude - sun.meanLongitudeRad;
 
-  auto& lon = chart::Current.Longitude;
-  lon[chart::kNorthNode] = node / kDegreeFactor;
-  lon[chart::kNodeWithTerm] = FoldDegreesOnce(
-      (node + 0.028507 * std::sin(2.0 * (SunState.trueLongitudeRad - node))) / kDegreeFactor);
+  MoonPosition out;
+  out.nodeDeg = node / kDegreeFactor;
+  out.nodeWithTermDeg = FoldDegreesOnce(
+      (node + 0.028507 * std::sin(2.0 * (sun.trueLongitudeRad - node))) / kDegreeFactor);
 
   const MoonMultiples multiples(a);
   const double sumArcsec = SumTerms(kLongitudeTerms, multiples);
   double longitude = meanLongitude + sumArcsec * kDegreeFactor / 3600.0;
   longitude = FoldTwoPi(FoldTwoPi(longitude));
-  PointLongitudeRad = longitude;
-  PointLatitudeRad = SumTerms(kLatitudeTerms, multiples) * kDegreeFactor / 3600.0;
-  return longitude / kDegreeFactor;
+  out.ecliptic.longitudeRad = longitude;
+  out.ecliptic.latitudeRad = SumTerms(kLatitudeTerms, multiples) * kDegreeFactor / 3600.0;
+  out.longitudeDeg = longitude / kDegreeFactor;
+  return out;
 }
 
 }  // namespace engine

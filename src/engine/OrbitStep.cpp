@@ -8,9 +8,6 @@
 
 namespace engine {
 
-double PointLongitudeRad = 0.0;
-double PointLatitudeRad = 0.0;
-
 namespace {
 constexpr double kKeplerToleranceRad = 3e-5;
 constexpr double kProjectionLimitRad = 10.0 * kDegreeFactor;

@@ -3,9 +3,7 @@
 //
 // SunFromElements and PlanetFromElements solve Kepler's equation (tolerance
 // 3e-5 radians) and give the heliocentric quantities; GeocentricLongitude
-// reduces a planet to the Earth. PointLongitudeRad and PointLatitudeRad carry
-// the last point's ecliptic position from ComputeSun/ComputePoint to
-// ComputeDeclination. Radians, astronomical units.
+// reduces a planet to the Earth. Radians, astronomical units.
 #pragma once
 
 namespace engine {
@@ -46,12 +44,5 @@ PlanetOrbitPoint PlanetFromElements(double meanAnomalyRad, const PlanetOrbitShap
 // K > 4, the inferior one for K < 5.
 double GeocentricLongitude(int k, const PlanetOrbitPoint& p, double earthLongitudeRad,
                            double earthRadiusAu);
-
-// The Moon of ComputePoint(2): writes Longitude 11 and 19, leaves the
-// position in PointLongitudeRad/PointLatitudeRad, returns degrees.
-double ComputeMoonPoint();
-
-extern double PointLongitudeRad;
-extern double PointLatitudeRad;
 
 }  // namespace engine

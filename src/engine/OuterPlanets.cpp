@@ -9,11 +9,8 @@
 
 #include <cmath>
 
-#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 #include "engine/Calendar.h"
-#include "engine/Elements.h"
-#include "engine/EngineState.h"
 #include "engine/Kepler.h"
 #include "engine/Obliquity.h"
 #include "engine/Perturbations.h"
@@ -45,8 +42,9 @@ struct PerturbedOrbit {
   PerturbationSums sums;
 };
 
-PerturbedOrbit OrbitOf(int planet, double t, const PerturbationArguments& arguments) {
-  const PlanetElements el = EvaluateElements(planet, t);
+PerturbedOrbit OrbitOf(const PlanetElementTable& elements, int planet, double t,
+                       const PerturbationArguments& arguments) {
+  const PlanetElements el = EvaluateElements(elements, planet, t);
   PerturbedOrbit o{};
   o.sums = OuterPerturbations(planet, arguments);
   const double bOverE = o.sums.perihelionDeg / el.eccentricity;
@@ -166,7 +164,7 @@ struct Epoch {
   double sinObliquity = 0.0;
 };
 
-int ElementBlock(int k) { return kElJupiter + (k - chart::kJupiter); }
+int ElementBlock(int k) { return kElJupiter + (k - kJupiter); }
 
 // The epoch at t for the planets K whose bits (PlanetBit of their element
 // blocks) are in `planets`.
@@ -190,9 +188,10 @@ double DeclinationRad(double lambda, double beta, const Epoch& epoch) {
                  epoch.sinObliquity * std::cos(beta) * std::sin(lambda));
 }
 
-SecondMethodPosition GeometricAt(int k, const Epoch& epoch, int lightTimePasses) {
+SecondMethodPosition GeometricAt(const PlanetElementTable& elements, int k, const Epoch& epoch,
+                                 int lightTimePasses) {
   const int planet = ElementBlock(k);
-  const PerturbedOrbit orbit = OrbitOf(planet, epoch.t, epoch.perturbations);
+  const PerturbedOrbit orbit = OrbitOf(elements, planet, epoch.t, epoch.perturbations);
   SecondMethodPosition p = Geocentric(HelioAt(orbit, 0.0), epoch.sun);
   for (int pass = 0; pass < lightTimePasses; ++pass) {
     p = Geocentric(HelioAt(orbit, kLightDaysPerAu * p.distanceAu), epoch.sun);
@@ -200,8 +199,9 @@ SecondMethodPosition GeometricAt(int k, const Epoch& epoch, int lightTimePasses)
   return p;
 }
 
-ApparentPosition LongitudeAt(int k, const Epoch& epoch, double year, bool apparent) {
-  const SecondMethodPosition p = GeometricAt(k, epoch, kLightTimePasses);
+ApparentPosition LongitudeAt(const PlanetElementTable& elements, int k, const Epoch& epoch,
+                             double year, bool apparent) {
+  const SecondMethodPosition p = GeometricAt(elements, k, epoch, kLightTimePasses);
   ApparentPosition out{p.longitudeDeg, 0.0};
   if (apparent) {
     double lambda = ToRadiansExact(p.longitudeDeg);
@@ -213,50 +213,57 @@ ApparentPosition LongitudeAt(int k, const Epoch& epoch, double year, bool appare
     out.declinationDeg = ToDegreesExact(DeclinationRad(lambda, beta, epoch));
     out.longitudeDeg = ToDegreesExact(lambda);
   }
-  if (k == chart::kPluto) out.longitudeDeg += PlutoOffsetDeg(year);
+  if (k == kPluto) out.longitudeDeg += PlutoOffsetDeg(year);
   out.longitudeDeg = NormalizeDegrees(out.longitudeDeg);
   return out;
 }
 
+// The planets' bits of the mask, as PerturbationArgumentsAt takes them.
+unsigned MaskedPlanets(const PointMask& points) {
+  unsigned planets = 0;
+  for (int k = kJupiter; k <= kPluto; ++k) {
+    if (points[k] == 1) planets |= PlanetBit(ElementBlock(k));
+  }
+  return planets;
+}
+
 }  // namespace
 
-SecondMethodPosition SecondMethodGeometric(int k, double t, int lightTimePasses) {
-  return GeometricAt(k, EpochAt(t, false, PlanetBit(ElementBlock(k))), lightTimePasses);
+SecondMethodPosition SecondMethodGeometric(const PlanetElementTable& elements, int k, double t,
+                                           int lightTimePasses) {
+  return GeometricAt(elements, k, EpochAt(t, false, PlanetBit(ElementBlock(k))), lightTimePasses);
 }
 
-ApparentPosition SecondMethodLongitude(int k, double t, double year, bool apparent) {
-  return LongitudeAt(k, EpochAt(t, apparent, PlanetBit(ElementBlock(k))), year, apparent);
+ApparentPosition SecondMethodLongitude(const PlanetElementTable& elements, int k, double t,
+                                       double year, bool apparent) {
+  return LongitudeAt(elements, k, EpochAt(t, apparent, PlanetBit(ElementBlock(k))), year,
+                     apparent);
 }
 
-void ComputeOuterPlanetsAlternative() {
-  const auto& ut = chart::Current.UtFields;
-  const double hours = ut[chart::kHour] + ut[chart::kMinute] / 60.0 + ut[chart::kUtSeconds] / 3600.0;
-  const double t =
-      DayNumber(ut[chart::kDay], ut[chart::kMonth], ut[chart::kYear]) / kDaysPerCentury +
-      hours / 876600.0;
-  const double year = ut[chart::kYear];
-  unsigned planets = 0;
-  for (int k = chart::kJupiter; k <= chart::kPluto; ++k) {
-    if (PlanetMask[k] == 1) planets |= PlanetBit(ElementBlock(k));
-  }
-  const Epoch epochNow = EpochAt(t, !FastMode, planets);
+void SecondMethodPlanets(const Moment& moment, const CastOptions& options, ChartPositions& out) {
+  const double hours = moment.hour + moment.minute / 60.0 + moment.seconds / 3600.0;
+  const double t = DayNumber(moment.day, moment.month, moment.year) / kDaysPerCentury +
+                   hours / 876600.0;
+  const double year = moment.year;
+  const bool fast = options.fastMode;
+  const unsigned planets = MaskedPlanets(options.points);
+  const Epoch epochNow = EpochAt(t, !fast, planets);
   // The day before serves the motion only.
-  const Epoch epochBefore =
-      FastMode ? epochNow : EpochAt(t - 1.0 / kDaysPerCentury, true, planets);
-  for (int k = chart::kJupiter; k <= chart::kPluto; ++k) {
-    if (PlanetMask[k] != 1) continue;
-    const ApparentPosition now = LongitudeAt(k, epochNow, year, !FastMode);
-    chart::Current.Longitude[k] = now.longitudeDeg;
-    if (FastMode) continue;
-    chart::Current.Declination[k] = now.declinationDeg;
+  const Epoch epochBefore = fast ? epochNow : EpochAt(t - 1.0 / kDaysPerCentury, true, planets);
+  for (int k = kJupiter; k <= kPluto; ++k) {
+    if (options.points[k] != 1) continue;
+    const ApparentPosition now = LongitudeAt(options.elements, k, epochNow, year, !fast);
+    out.longitude[k] = now.longitudeDeg;
+    if (fast) continue;
+    out.declination[k] = now.declinationDeg;
     // One day earlier, with the same year's Pluto offset, so that a year
     // boundary of the offset table does not show up as motion.
-    const ApparentPosition before = LongitudeAt(k, epochBefore, year, true);
+    const ApparentPosition before = LongitudeAt(options.elements, k, epochBefore, year, true);
     double diff = now.longitudeDeg - before.longitudeDeg;
     if (diff > 180.0) diff -= 360.0;
     if (diff <= -180.0) diff += 360.0;
-    chart::Current.Motion[1][k] = diff * kPiExact / 1440.0;
-    chart::Current.Retrograde[1][k] = diff < 0.0 ? 1 : 0;
+    out.motion[k] = diff * kPiExact / 1440.0;
+    out.retrograde[k] = diff < 0.0 ? 1 : 0;
   }
 }
 

@@ -3,38 +3,68 @@
 // The Sun, the Moon series and the eight planets from mean Keplerian
 // elements (P. Duffett-Smith, Astronomy with your Personal Computer, CUP
 // 1985, and the older chart programs built on it), the empirical corrections
-// of Jupiter to Pluto, declinations and the three-hour motion. Reads the time
-// arguments and obliquity of EngineState.h; writes Longitude, Declination,
-// Motion row 1 and Retrograde row 1 of chart::Current. Angles in radians
-// inside, longitudes returned in degrees. The ten-digit DegreeFactor set.
+// of Jupiter to Pluto, declinations and the three-hour motion. Each function
+// takes the time arguments and obliquity of a calculation's frame and
+// returns the point's values; the Sun's working state goes from ComputeSun
+// to the Moon and planets, each point's ecliptic position to DeclinationOf.
+// Angles in radians inside, longitudes returned in degrees. The ten-digit
+// DegreeFactor set.
 #pragma once
+
+#include "engine/CastFrame.h"
 
 namespace engine {
 
 // The Sun's working state of one calculation: the Moon and planets need it.
 struct SunWorkingState {
-  double trueLongitudeRad;   // S
-  double meanAnomalyRad;     // M
-  double meanLongitudeRad;   // Ls
-  double earthLongitudeRad;  // LE at the moment
-  double earthRadiusAu;      // R at the moment
-  double earthLongitudeLaterRad;  // LE' three hours later
-  double earthRadiusLaterAu;      // R' three hours later
+  double trueLongitudeRad = 0.0;   // S
+  double meanAnomalyRad = 0.0;     // M
+  double meanLongitudeRad = 0.0;   // Ls
+  double earthLongitudeRad = 0.0;  // LE at the moment
+  double earthRadiusAu = 0.0;      // R at the moment
+  double earthLongitudeLaterRad = 0.0;  // LE' three hours later
+  double earthRadiusLaterAu = 0.0;      // R' three hours later
 };
-extern SunWorkingState SunState;
 
-// Fills Longitude 1, Motion [1, 1] and SunState; the Sun's latitude is 0.
-void ComputeSun();
+// A point's ecliptic longitude and latitude, radians, for its declination.
+struct EclipticPoint {
+  double longitudeRad = 0.0;
+  double latitudeRad = 0.0;
+};
 
-// The Moon (K = 2, which also writes Longitude 11 and 19) or a planet
-// (K = 3..10; writes Motion [1, K] and Retrograde [1, K]). Returns the
-// longitude in degrees (with the empirical correction for K = 6..10) and
-// keeps the point's ecliptic latitude and longitude for ComputeDeclination.
-double ComputePoint(int k);
+struct SunPosition {
+  SunWorkingState state;
+  double longitudeDeg = 0.0;
+  double motionRad = 0.0;  // in three hours
+  EclipticPoint ecliptic;  // latitude 0
+};
 
-// Declination K (degrees) from the latitude and longitude that ComputeSun
-// (K = 1) or ComputePoint(K) left.
-void ComputeDeclination(int k);
+struct MoonPosition {
+  double longitudeDeg = 0.0;
+  double nodeDeg = 0.0;          // the mean node, Longitude 11
+  double nodeWithTermDeg = 0.0;  // the node with its main periodic term, Longitude 19
+  EclipticPoint ecliptic;
+};
+
+struct PlanetPosition {
+  double longitudeDeg = 0.0;  // with the empirical correction for K = 6..10
+  double motionRad = 0.0;     // in three hours, negative when backward
+  bool retrograde = false;
+  EclipticPoint ecliptic;
+};
+
+// The Sun at the frame's moment.
+SunPosition ComputeSun(const CastFrame& frame);
+
+// The Moon and its node.
+MoonPosition ComputeMoon(const CastFrame& frame, const SunWorkingState& sun);
+
+// Planet K = 3..10.
+PlanetPosition ComputePlanet(int k, const CastFrame& frame, const SunWorkingState& sun);
+
+// The declination (degrees) of an ecliptic position with the frame's
+// obliquity.
+double DeclinationOf(const EclipticPoint& point, const CastFrame& frame);
 
 // The empirical correction of the main method for Jupiter to Pluto
 // (K = 6..10) in the years 1860..2010: the corrected longitude in degrees

@@ -5,22 +5,20 @@
 // 0.0000418 T), with the one-term nutation s = 0.005 sin W in the anomaly.
 #include <cmath>
 
-#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
-#include "engine/EngineState.h"
 #include "engine/Kepler.h"
 #include "engine/OrbitStep.h"
 #include "engine/Planets.h"
 
 namespace engine {
 
-SunWorkingState SunState{};
-
 namespace {
 constexpr double kSunThreeHourStepRad = 0.00215;
 }
 
-void ComputeSun() {
+SunPosition ComputeSun(const CastFrame& frame) {
+  const double T = frame.T;
+  const double d = frame.d;
   const double w = (T - 0.041) * 33.762;
   const double s = 0.005 * std::sin(w);
   const double perigeeRad = 4.90823 + 0.0300053 * T;
@@ -30,19 +28,21 @@ void ComputeSun() {
   const OrbitPoint now = SunFromElements(meanAnomalyRad, e, perigeeRad);
   const OrbitPoint later = SunFromElements(meanAnomalyRad + kSunThreeHourStepRad, e, perigeeRad);
 
-  SunState.trueLongitudeRad = now.longitude;
-  SunState.meanAnomalyRad = meanAnomalyRad;
-  SunState.meanLongitudeRad = meanAnomalyRad + perigeeRad;
-  SunState.earthLongitudeRad = FoldTwoPi(now.longitude - kPiChart);
-  SunState.earthRadiusAu = now.radius;
-  SunState.earthLongitudeLaterRad = FoldTwoPi(later.longitude - kPiChart);
-  SunState.earthRadiusLaterAu = later.radius;
+  SunPosition out;
+  SunWorkingState& sun = out.state;
+  sun.trueLongitudeRad = now.longitude;
+  sun.meanAnomalyRad = meanAnomalyRad;
+  sun.meanLongitudeRad = meanAnomalyRad + perigeeRad;
+  sun.earthLongitudeRad = FoldTwoPi(now.longitude - kPiChart);
+  sun.earthRadiusAu = now.radius;
+  sun.earthLongitudeLaterRad = FoldTwoPi(later.longitude - kPiChart);
+  sun.earthRadiusLaterAu = later.radius;
 
-  chart::Current.Longitude[chart::kSun] = now.longitude / kDegreeFactor;
-  chart::Current.Motion[1][chart::kSun] =
-      ShorterArc(SunState.earthLongitudeRad, SunState.earthLongitudeLaterRad);
-  PointLongitudeRad = now.longitude;
-  PointLatitudeRad = 0.0;
+  out.longitudeDeg = now.longitude / kDegreeFactor;
+  out.motionRad = ShorterArc(sun.earthLongitudeRad, sun.earthLongitudeLaterRad);
+  out.ecliptic.longitudeRad = now.longitude;
+  out.ecliptic.latitudeRad = 0.0;
+  return out;
 }
 
 }  // namespace engine

@@ -3,13 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "model/TypedText.h"
-#include "engine/CastChart.h"
 #include "engine/ChartDate.h"
-#include "engine/EngineState.h"
-#include "engine/LocalTime.h"
 
 namespace chart {
 
@@ -163,18 +159,6 @@ BirthEntry ReadBirthEntry(const BirthEntryTexts& texts, int dateFormat, const Bi
                      ReadDaylightSaving(r, FieldText(texts.daylightSaving)) &&
                      ReadTimeZone(r, FieldText(texts.timeZone));
   return r.entry;
-}
-
-void CommitBirthEntry(const BirthEntry& entry) {
-  Current.BirthFields = entry.fields;
-  ChartLabels[kCurrentName] = entry.name;
-  ChartLabels[kCurrentPlace] = entry.place;
-  for (int i = 1; i <= 14; ++i) {
-    Current.UtFields[i] = static_cast<std::int16_t>(std::trunc(entry.fields[i]));
-  }
-  engine::LocalToUniversal();
-  engine::PlanetMask.fill(1);
-  engine::CastChart();
 }
 
 DateInput CheckDateInput(const std::string& typed, int dateFormat) {

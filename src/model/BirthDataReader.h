@@ -10,9 +10,8 @@
 // positions (counted from 1) with ReadTypedNumber. A year beyond 32766
 // either way is refused, since the 16-bit UtFields cannot hold it. Also the
 // date check of the "Date Input" dialog (ReadDateText's rules without its
-// storing).
-// CommitBirthEntry is the dialog's commit: it stores an accepted entry in the
-// Current chart and casts it.
+// storing). The dialog's commit of an accepted entry is
+// chart/BirthEntryCommit.h.
 #pragma once
 
 #include <string>
@@ -52,11 +51,6 @@ struct BirthEntry {
 // before the reading: fields not reached keep their values, as they do in
 // the Current chart. dateFormat is engine::kDayFirst or engine::kMonthFirst.
 BirthEntry ReadBirthEntry(const BirthEntryTexts& texts, int dateFormat, const BirthTable& start);
-
-// The dialog's commit of an accepted entry: Current BirthFields and the
-// name and place; UtFields 1..14 := BirthFields truncated toward zero;
-// LocalToUniversal; every PlanetMask entry 1; CastChart.
-void CommitBirthEntry(const BirthEntry& entry);
 
 struct DateInput {
   bool valid = false;

@@ -5,22 +5,22 @@
 // the Resident and User slots, and ChartLabels. Arrays keep the system's
 // 1-based indexes (Longitude[1] is the Sun) and are sized one larger.
 // Units: longitudes, cusps and declinations in degrees; Motion in radians per
-// three hours. Pure data: no windows, no files, no calculation.
+// three hours. The point numbers and the shapes of the position arrays are
+// the engine's (engine/Points.h). Pure data: no windows, no files, no
+// calculation.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "engine/Points.h"
+
 namespace chart {
 
 // PointIndex: the index of a chart point in every position array.
-enum PointIndex : int {
-  kSun = 1, kMoon = 2, kMercury = 3, kVenus = 4, kMars = 5, kJupiter = 6,
-  kSaturn = 7, kUranus = 8, kNeptune = 9, kPluto = 10, kNorthNode = 11,
-  kAscendant = 12, kMidHeaven = 13, kFortuna = 14, kVertex = 15,
-  kEastPoint = 16, kNodeWithTerm = 19, kAlwaysZero = 20
-};
+using PointIndex = engine::PointIndex;
+using enum engine::PointIndex;
 
 // BirthFields indexes (1..14): the birth data exactly as the user gave it.
 enum BirthField : int {
@@ -34,17 +34,17 @@ constexpr int kUtSeconds = 0;
 
 using BirthTable = std::array<double, 15>;      // index 1..14
 using UtTable = std::array<std::int16_t, 15>;   // index 0..14
-using LongitudeTable = std::array<double, 21>;  // index 0..20 (PointIndex)
-using CuspTable = std::array<double, 14>;       // index 1..12, room for 0..13
+using LongitudeTable = engine::LongitudeArray;  // index 0..20 (PointIndex)
+using CuspTable = engine::CuspArray;            // index 1..12, room for 0..13
 
 struct ChartRecord {
   BirthTable BirthFields{};
   UtTable UtFields{};
   LongitudeTable Longitude{};
   CuspTable Cusp{};
-  std::array<double, 11> Declination{};                // 1..10
-  std::array<std::array<double, 15>, 4> Motion{};      // rows 1..3, points 0..14
-  std::array<std::array<std::int16_t, 18>, 5> Retrograde{};  // rows 1..4, points 0..17
+  engine::DeclinationArray Declination{};              // 1..10
+  std::array<engine::MotionArray, 4> Motion{};         // rows 1..3, points 0..14
+  std::array<engine::RetrogradeArray, 5> Retrograde{};  // rows 1..4, points 0..17
   std::array<std::int16_t, 15> HousePosition{};        // 1..14
 };
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/ChartRecord.h"
-#include "engine/LocalTime.h"
+#include "model/UniversalTime.h"
 
 namespace chart {
 
@@ -17,7 +17,7 @@ void RecallBirthData(const BirthTable& birth) {
     Current.BirthFields[k] = birth[k];
     Current.UtFields[k] = static_cast<std::int16_t>(std::trunc(birth[k]));
   }
-  engine::LocalToUniversal();
+  LocalToUniversal();
 }
 
 }  // namespace

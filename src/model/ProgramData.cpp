@@ -13,11 +13,9 @@
 #include <cstdint>
 #include <numeric>
 
+#include "model/CastState.h"
 #include "model/OrbTables.h"
-#include "engine/Calendar.h"
 #include "engine/ChartDate.h"
-#include "engine/Elements.h"
-#include "engine/Houses.h"
 #include "platform/Files.h"
 
 namespace model {
@@ -32,6 +30,7 @@ std::array<std::string, 17> AspectNames;
 std::array<std::string, 14> SignNames;
 std::array<ZoneRow, 34> ZoneTable;
 std::array<std::string, 19> ProfileHeaderLines;
+engine::PlanetElementTable ElementTable{};
 
 namespace {
 
@@ -54,7 +53,7 @@ static_assert(std::accumulate(kBlockFields.begin(), kBlockFields.end(), 0) ==
 // holds at least 185 values; the table holds 186.
 constexpr std::size_t kElementValuesNeeded = 185;
 constexpr std::size_t kBytesPerValue = 8;
-static_assert(std::tuple_size_v<decltype(engine::ElementTable)> == 186);
+static_assert(std::tuple_size_v<engine::PlanetElementTable> == 186);
 
 constexpr int kHeaderLines = 19;
 constexpr int kDefaultHouseSystem = 1;  // Placidus
@@ -219,7 +218,7 @@ void ApplyConjunctionRules(ConjunctionTable& table) {
 
 void PutInForce(ProgramTables& t) {
   ConjunctionNature = t.conjunctionNature;
-  engine::MonthLengths = t.monthLengths;
+  Cast.MonthLengths = t.monthLengths;
   AspectAngles = t.aspectAngles;
   TraitNames = std::move(t.traitNames);
   DignityCodes = std::move(t.dignityCodes);
@@ -262,7 +261,7 @@ double LittleEndianDouble(const std::string& bytes, std::size_t offset) {
 }  // namespace
 
 void SetDateFormat(int flag) {
-  engine::DateFormat = flag == 1 ? engine::kMonthFirst : engine::kDayFirst;
+  Cast.DateFormat = flag == 1 ? engine::kMonthFirst : engine::kDayFirst;
 }
 
 DataFileError LoadElementFile() {
@@ -277,12 +276,12 @@ DataFileError LoadElementFile() {
             " values where at least " + std::to_string(kElementValuesNeeded) +
             " are needed");
   }
-  decltype(engine::ElementTable) table{};
+  engine::PlanetElementTable table{};
   std::size_t count = std::min(values, table.size());
   for (std::size_t k = 0; k < count; ++k) {
     table[k] = LittleEndianDouble(*bytes, k * kBytesPerValue);
   }
-  engine::ElementTable = table;
+  ElementTable = table;
   return std::nullopt;
 }
 
@@ -295,7 +294,7 @@ DataFileError LoadProgramData() {
   if (!ReadAllBlocks(reader, tables)) return reader.error;
   ApplyConjunctionRules(tables.conjunctionNature);
   PutInForce(tables);
-  engine::HouseSystem = ReadDefaultHouseSystem();
+  Cast.HouseSystem = ReadDefaultHouseSystem();
   return std::nullopt;
 }
 

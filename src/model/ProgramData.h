@@ -5,11 +5,12 @@
 //   1. The tables of the program data file "\data\kes8.dat" (385 fields in 15
 //      blocks, read with ReadField) and their index ranges.
 //   2. The report section titles of "\data\header.txt".
-//   3. The date-format setting (engine::DateFormat).
-//   4. The loaders: LoadElementFile ("\data\kes2.dat" into
-//      engine::ElementTable), LoadProgramData ("\data\kes8.dat", then the
-//      default house system of "\dat2\hs.dat" into engine::HouseSystem),
-//      LoadHeaderLines, ApplyDateFormat, ResetProgramData.
+//   3. The date-format setting (model::Cast.DateFormat).
+//   4. The planetary element table of "\data\kes2.dat" (ElementTable).
+//   5. The loaders: LoadElementFile ("\data\kes2.dat" into ElementTable),
+//      LoadProgramData ("\data\kes8.dat", then the default house system
+//      of "\dat2\hs.dat" into model::Cast.HouseSystem), LoadHeaderLines,
+//      ApplyDateFormat, ResetProgramData.
 //
 // Every loader either fills all its tables or changes none of them: on a
 // missing, short or damaged mandatory file it returns the message naming the
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Elements.h"
 #include "model/ReadField.h"
 
 namespace model {
@@ -96,15 +98,22 @@ extern std::array<std::string, 19> ProfileHeaderLines;
 
 // ---- 3. DateFormat ---------------------------------------------------------
 
-// The date format in force is engine::DateFormat (engine/ChartDate.h, with
-// its text engine::DateFormatText): every date text and date reader uses it.
-// SetDateFormat puts month first (engine::kMonthFirst) in force when flag is
-// 1 and day first (engine::kDayFirst) for any other value.
+// The date format in force is model::Cast.DateFormat (model/CastState.h;
+// its text is engine::DateFormatText): every date text and date reader uses
+// it. SetDateFormat puts month first (engine::kMonthFirst) in force when
+// flag is 1 and day first (engine::kDayFirst) for any other value.
 void SetDateFormat(int flag);
 
-// ---- 4. Loaders ------------------------------------------------------------
+// ---- 4. The planetary element table ----------------------------------------
 
-// Creates engine::ElementTable (186 doubles, all 0) and fills it from
+// The 186 numbers of the element file as the second planetary method takes
+// them (engine/Elements.h), all 0 until LoadElementFile. Loaded data, the
+// same for the whole run: no reset puts it back.
+extern engine::PlanetElementTable ElementTable;
+
+// ---- 5. Loaders ------------------------------------------------------------
+
+// Creates ElementTable (186 doubles, all 0) and fills it from
 // "\data\kes2.dat": 8-byte little-endian IEEE-754 doubles from index 0. A
 // file of fewer than 185 values fails; values past the 186th and bytes that
 // do not make a whole value are ignored.
@@ -112,22 +121,25 @@ DataFileError LoadElementFile();
 
 // Reads the 385 fields of "\data\kes8.dat" into the tables of section 1
 // (numeric fields must be decimal numbers; a shorter file or a damaged
-// number fails), sets PlanetNames 15 and 16, then sets engine::HouseSystem
-// from "\dat2\hs.dat": 1 when that file is missing or empty, its first field
-// truncated when it holds a code 0..8, and 1 for anything else.
+// number fails), sets PlanetNames 15 and 16, puts the month lengths of
+// block 3 in force as model::Cast.MonthLengths, then sets
+// model::Cast.HouseSystem from "\dat2\hs.dat": 1 when that file is missing
+// or empty, its first field truncated when it holds a code 0..8, and 1 for
+// anything else.
 DataFileError LoadProgramData();
 
 // Fills ProfileHeaderLines from lines 1..19 of "\data\header.txt", or with
 // empty titles when it is missing. A file of fewer than 19 lines fails.
 DataFileError LoadHeaderLines();
 
-// engine::DateFormat from aspects::DefaultOrbs[0], the saved flag (1 month
-// first, else day first).
+// model::Cast.DateFormat from aspects::DefaultOrbs[0], the saved flag (1
+// month first, else day first).
 void ApplyDateFormat();
 
 // Puts every table of this file back to its start-up value (empty names,
-// zero numbers). The engine's tables filled here (MonthLengths,
-// ElementTable, HouseSystem, DateFormat) are reset by the engine.
+// zero numbers). The calculation's tables filled here (MonthLengths,
+// HouseSystem, DateFormat) are reset with model::Cast; ElementTable keeps
+// what the element file gave.
 void ResetProgramData();
 
 }  // namespace model

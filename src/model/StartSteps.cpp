@@ -4,8 +4,8 @@
 #include <array>
 #include <filesystem>
 
-#include "engine/EngineState.h"
 #include "model/AspectSet.h"
+#include "model/CastState.h"
 #include "model/ChartRecord.h"
 #include "model/Colours.h"
 #include "model/Glyphs.h"
@@ -29,7 +29,7 @@ std::string FolderWithoutSlash(const std::filesystem::path& dir) {
 
 DataFileError StartValues(const StartContext&) {
   chart::ResetChartRecords();
-  engine::ResetEngineState();
+  Cast = CastState{};
   ResetModes();
   aspects::SetAllSwitches();
   return std::nullopt;

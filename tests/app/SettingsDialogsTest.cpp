@@ -9,6 +9,7 @@
 #include "model/OrbTables.h"
 #include "model/ChartRecord.h"
 #include "engine/ChartDate.h"
+#include "model/CastState.h"
 #include "engine/Houses.h"
 #include "services/Dialog.h"
 #include "app/Dispatch.h"
@@ -50,11 +51,11 @@ class SettingsDialogsTest : public ::testing::Test {
 TEST_F(SettingsDialogsTest, MonthFirstThenCancelStaysInForceButIsNotSaved) {
   ASSERT_EQ(FirstLine(folder.File("data/kestrel.dat")), "0");
   ChooseDateFormat(102, 103);
-  EXPECT_EQ(engine::DateFormat, engine::kMonthFirst);
+  EXPECT_EQ(model::Cast.DateFormat, engine::kMonthFirst);
   EXPECT_EQ(FirstLine(folder.File("data/kestrel.dat")), "0");
   StopProgram();
   ASSERT_TRUE(StartProgram(folder));
-  EXPECT_EQ(engine::DateFormat, engine::kDayFirst) << "the next start uses the saved format";
+  EXPECT_EQ(model::Cast.DateFormat, engine::kDayFirst) << "the next start uses the saved format";
 }
 
 TEST_F(SettingsDialogsTest, SaveWritesTheFlagAsTheFirstLine) {
@@ -62,14 +63,14 @@ TEST_F(SettingsDialogsTest, SaveWritesTheFlagAsTheFirstLine) {
   EXPECT_EQ(FirstLine(folder.File("data/kestrel.dat")), "1");
   StopProgram();
   ASSERT_TRUE(StartProgram(folder));
-  EXPECT_EQ(engine::DateFormat, engine::kMonthFirst);
+  EXPECT_EQ(model::Cast.DateFormat, engine::kMonthFirst);
 }
 
 TEST_F(SettingsDialogsTest, ResetKeepsTheUnsavedFormatWhileTheFlagReturns) {
   ChooseDateFormat(102, 105);
   ASSERT_EQ(aspects::DefaultOrbs[0], 1);
   app::DispatchCommand(503);
-  EXPECT_EQ(engine::DateFormat, engine::kMonthFirst);
+  EXPECT_EQ(model::Cast.DateFormat, engine::kMonthFirst);
   EXPECT_EQ(aspects::DefaultOrbs[0], 0);
 }
 
@@ -81,7 +82,7 @@ TEST_F(SettingsDialogsTest, AcceptedHouseSystemIsCastAndNamedInTheTitle) {
     platform::PressControl(dialog, 112);
   });
   app::DispatchCommand(121);
-  EXPECT_EQ(engine::HouseSystem, 0);
+  EXPECT_EQ(model::Cast.HouseSystem, 0);
   ASSERT_EQ(services::InUse[2], 1);
   EXPECT_EQ(platform::WindowCaption(2), "Win.1  Ada Example Equal House Cusps");
 }
@@ -92,7 +93,7 @@ TEST_F(SettingsDialogsTest, CancelledHouseSystemChangesNothing) {
     platform::PressControl(dialog, 111);
   });
   app::DispatchCommand(121);
-  EXPECT_EQ(engine::HouseSystem, 1);
+  EXPECT_EQ(model::Cast.HouseSystem, 1);
   EXPECT_TRUE(services::Abandon);
   EXPECT_EQ(services::InUse[2], 0);
 }

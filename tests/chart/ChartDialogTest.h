@@ -28,6 +28,7 @@
 
 #include "Harness.h"
 #include "engine/ChartDate.h"
+#include "model/CastState.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -43,7 +44,7 @@ class ChartDialogTest : public ::testing::Test {
   void TearDown() override {
     platform::SetWriteFault(nullptr);
     platform::SetClockOverride(std::nullopt);
-    engine::DateFormat = engine::kDayFirst;
+    model::Cast.DateFormat = engine::kDayFirst;
     StopProgram();
   }
   ProgramFolder folder;

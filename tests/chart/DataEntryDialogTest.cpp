@@ -25,6 +25,7 @@
 #include "chart/DataEntryDialog.h"
 #include "chart/TimeZones.h"
 #include "engine/ChartDate.h"
+#include "model/CastState.h"
 #include "services/Dialog.h"
 #include "app/Dispatch.h"
 #include "services/WindowTable.h"
@@ -132,7 +133,7 @@ TEST_F(DataEntryDialogTest, OpeningFillsTheFieldsFromTheCurrentChart) {
     chart::Current.BirthFields = row.birth;
     chart::ChartLabels[chart::kCurrentName] = "Subject";
     chart::ChartLabels[chart::kCurrentPlace] = "  Some Place ";
-    engine::DateFormat = row.dateFormat;
+    model::Cast.DateFormat = row.dateFormat;
     EntryTexts shown;
     user.OnDialog("Data Entry", [&](int d) {
       for (int k = 0; k < 8; ++k) shown[static_cast<std::size_t>(k)] = platform::ControlText(d, chart::kEntryName + k);
@@ -184,7 +185,7 @@ TEST_F(DataEntryDialogTest, EditingAFieldShowsItsPrompt) {
       {"P9", chart::kEntryTimeZone, engine::kDayFirst, " Enter as HH(e/w) ie. 01W  - Press Help Button for List"},
   };
   for (const Row& row : rows) {
-    engine::DateFormat = row.dateFormat;
+    model::Cast.DateFormat = row.dateFormat;
     int dialog = 0;
     std::string prompt;
     user.OnDialog("Data Entry", [&](int d) {
@@ -403,7 +404,7 @@ TEST_F(DataEntryDialogTest, AcceptedTextsAreStoredInTheCurrentChart) {
 }
 
 TEST_F(DataEntryDialogTest, MonthFirstDateReadsMonthThenDay) {
-  engine::DateFormat = engine::kMonthFirst;
+  model::Cast.DateFormat = engine::kMonthFirst;
   ASSERT_TRUE(Accept({{chart::kEntryDate, "12 25 1990"}}));
   EXPECT_EQ(chart::Current.BirthFields[chart::kDay], 25);
   EXPECT_EQ(chart::Current.BirthFields[chart::kMonth], 12);

@@ -16,6 +16,7 @@
 #include "chart/TimeIncrement.h"
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
+#include "model/CastState.h"
 #include "services/Dialog.h"
 #include "app/Dispatch.h"
 #include "platform/Dialogs.h"
@@ -53,7 +54,7 @@ TEST_F(DateInputDialogTest, ReadDateTextAcceptsAndRefuses) {
       {"D14", "00/12/1990", engine::kDayFirst, false, 0, 0, 0, "day 0"},
   };
   for (const Row& row : rows) {
-    engine::DateFormat = row.dateFormat;
+    model::Cast.DateFormat = row.dateFormat;
     chart::Current.UtFields = {};
     chart::Current.BirthFields = {};
     chart::Current.BirthFields[chart::kHour] = 7;
@@ -76,11 +77,11 @@ TEST_F(DateInputDialogTest, ReadDateTextAcceptsAndRefuses) {
 }
 
 TEST_F(DateInputDialogTest, ReadDateTextSetsTheMonthLengthsOfTheYear) {
-  engine::SetMonthLengths(1990);
+  model::Cast.MonthLengths = engine::MonthLengthsOf(1990, model::Cast.MonthLengths);
   ASSERT_TRUE(chart::ReadDateText("01/03/2000"));
-  EXPECT_EQ(engine::MonthLengths[2], 29);
+  EXPECT_EQ(model::Cast.MonthLengths[2], 29);
   ASSERT_TRUE(chart::ReadDateText("01/03/1900"));
-  EXPECT_EQ(engine::MonthLengths[2], 28);
+  EXPECT_EQ(model::Cast.MonthLengths[2], 28);
 }
 
 TEST_F(DateInputDialogTest, ARefusedDateKeepsTheDialogOpen) {

@@ -22,6 +22,7 @@
 #include "chart/DstDialogs.h"
 #include "chart/PlaceDialogs.h"
 #include "engine/ChartDate.h"
+#include "model/CastState.h"
 #include "app/Dispatch.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -156,7 +157,7 @@ TEST_F(DstDialogsTest, CancelInTheAnswerLeavesTheField) {
 }
 
 TEST_F(DstDialogsTest, TheMonthFirstDateAsFilledIsLookedUp) {
-  engine::DateFormat = engine::kMonthFirst;
+  model::Cast.DateFormat = engine::kMonthFirst;
   chart::Current.BirthFields = {0, 12, 0, 1, 7, 1990, 51, 30, 1, 0, 8, -1, 0, 0, 0};
   // The dialog opens with "07-01-1990 " and "12:00"; nothing is retyped.
   Seen seen = RunHelp("", "", "UNITED KINGDOM", [&] { user.AnswerAlert("&OK", "UNITED KINGDOM :07-01-1990|"); });

@@ -5,9 +5,9 @@
 #include "Harness.h"
 #include "model/ChartRecord.h"
 #include "derived/Animation.h"
-#include "engine/CastChart.h"
-#include "engine/EngineState.h"
-#include "engine/LocalTime.h"
+#include "chart/CastCurrentChart.h"
+#include "model/CastState.h"
+#include "model/UniversalTime.h"
 #include "app/Dispatch.h"
 #include "services/WindowTable.h"
 #include "platform/Events.h"
@@ -29,8 +29,8 @@ class AnimationTest : public ::testing::Test {
     chart::BirthTable b{0, 14, 0, 1, 7, 1990, 51, 30, 1, 0, 7, -1, 0, 1, 0};
     Current.BirthFields = b;
     for (int i = 6; i <= 14; ++i) Current.UtFields[i] = static_cast<std::int16_t>(b[i]);
-    engine::LocalToUniversal();
-    engine::CastChart();
+    chart::LocalToUniversal();
+    chart::CastChart();
   }
   void TearDown() override { StopProgram(); }
 
@@ -80,7 +80,7 @@ TEST_F(AnimationTest, TheChartIsLeftCastAtTheMomentReached) {
   EXPECT_EQ(platform::WindowCaption(2), "Win.1  Animate");
   EXPECT_EQ(services::WindowKind[2], 196);
   EXPECT_TRUE(services::Snapshot[2].has_value()) << "the last picture is kept";
-  EXPECT_FALSE(engine::FastMode);
+  EXPECT_FALSE(model::Cast.FastMode);
   EXPECT_EQ(Current.BirthFields[chart::kDaylightSaving], 0) << "the animation runs without daylight saving";
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentName], "TRANSIT 01/07/1990 14:00 Hrs");
 }

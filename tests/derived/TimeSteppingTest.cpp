@@ -6,8 +6,8 @@
 #include "model/ChartRecord.h"
 #include "chart/TimeIncrement.h"
 #include "derived/TimeStepping.h"
-#include "engine/CastChart.h"
-#include "engine/LocalTime.h"
+#include "chart/CastCurrentChart.h"
+#include "model/UniversalTime.h"
 #include "app/Dispatch.h"
 #include "services/WindowTable.h"
 #include "platform/Dialogs.h"
@@ -31,8 +31,8 @@ class TimeSteppingTest : public ::testing::Test {
     Current.BirthFields = b;
     for (int i = 6; i <= 14; ++i) Current.UtFields[i] = static_cast<std::int16_t>(b[i]);
     chart::ChartLabels[chart::kCurrentName] = "Ada Example";
-    engine::LocalToUniversal();
-    engine::CastChart();
+    chart::LocalToUniversal();
+    chart::CastChart();
   }
   void SetIncrement(const char* hours, const char* minutes, const char* days, const char* months,
                     const char* years) {

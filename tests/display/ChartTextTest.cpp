@@ -11,6 +11,7 @@
 #include "display/ChartText.h"
 #include "display/WheelPlanets.h"
 #include "engine/ChartDate.h"
+#include "model/CastState.h"
 #include "model/Modes.h"
 
 namespace {
@@ -56,7 +57,7 @@ class ChartTextTest : public DisplayTest {
     chart::ChartLabels[chart::kCurrentName] = "Ada Example";
     chart::ChartLabels[chart::kCurrentPlace] = "London";
     chart::ChartLabels[chart::kCurrentDate] = "15/10/1990";
-    engine::TimeText = "14:30";
+    model::Cast.TimeText = "14:30";
     model::TraitNames[8] = "Monday   ";
     chart::SolarTimeFlag = false;
     display::EclipseFlag = false;
@@ -138,7 +139,7 @@ TEST_F(ChartTextTest, HouseSystemLabelTakesTheSystemsOwnForms) {
       {engine::kPlacidus, "Placidus Cusps"},      {engine::kKoch, "Koch Cusps"},
       {engine::kPorphyry, "Porphry Cusps"},       {engine::kCampanus, "Campanus Cusps"}};
   for (const Row& r : rows) {
-    engine::HouseSystem = r.system;
+    model::Cast.HouseSystem = r.system;
     EXPECT_EQ(display::HouseSystemHeading(), r.text) << "system " << r.system;
   }
   display::NoteRotation("Sun");

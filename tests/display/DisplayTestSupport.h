@@ -21,7 +21,7 @@
 #include "model/Colours.h"
 #include "display/Geometry.h"
 #include "model/Glyphs.h"
-#include "engine/EngineState.h"
+#include "model/CastState.h"
 #include "engine/Houses.h"
 #include "model/Modes.h"
 #include "model/ProgramData.h"
@@ -60,7 +60,7 @@ class DisplayTest : public ::testing::Test {
     display::PrintState = {};
     display::ForgetRotation();
     model::DisplayWheelOnly = false;
-    engine::HouseSystem = engine::kPlacidus;
+    model::Cast.HouseSystem = engine::kPlacidus;
     platform::SetColourCountOverride(1 << 24);
     PlaceEqualCusps(0);
     for (int i = 1; i <= 16; ++i)

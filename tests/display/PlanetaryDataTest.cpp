@@ -10,6 +10,7 @@
 #include "DisplayTestSupport.h"
 #include "display/PlanetaryData.h"
 #include "engine/ChartDate.h"
+#include "model/CastState.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ class PlanetaryDataTest : public DisplayTest {
  protected:
   void SetUp() override {
     DisplayTest::SetUp();
-    engine::HouseSystem = engine::kEqualHouse;
-    engine::DateFormat = engine::kDayFirst;
+    model::Cast.HouseSystem = engine::kEqualHouse;
+    model::Cast.DateFormat = engine::kDayFirst;
     chart::Current.BirthFields = {0, 14, 30, 15, 10, 1990, 51, 32, 1, 0, 5, -1, 0, 0, 0};
     chart::ChartLabels[chart::kCurrentName] = "Ada Example";
     chart::ChartLabels[chart::kCurrentPlace] = "London";

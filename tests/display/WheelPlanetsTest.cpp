@@ -139,7 +139,7 @@ TEST_F(WheelPlanetsTest, AngleDotsDependOnTheHouseSystem) {
   OnlyPoints({chart::kAscendant, chart::kMidHeaven});
   PlaceEqualCusps(40);
   for (const Row& r : rows) {
-    engine::HouseSystem = r.system;
+    model::Cast.HouseSystem = r.system;
     platform::RecordingCanvas canvas = Draw(300);
     EXPECT_NE(TextPrimitive(canvas, "As"), nullptr) << "system " << r.system;
     EXPECT_NE(TextPrimitive(canvas, "Mc"), nullptr) << "system " << r.system;
@@ -198,7 +198,7 @@ TEST_F(WheelPlanetsTest, EclipseColoursTheLightsRed) {
 TEST_F(WheelPlanetsTest, MonochromeDisplayDrawsEveryPointInThePlanetColour) {
   platform::SetColourCountOverride(2);
   OnlyPoints({chart::kSun, chart::kMidHeaven});
-  engine::HouseSystem = engine::kEqualHouse;
+  model::Cast.HouseSystem = engine::kEqualHouse;
   PlaceEqualCusps(40);
   platform::RecordingCanvas canvas = Draw(300);
   for (const Primitive& d : Dots(canvas)) EXPECT_EQ(d.pen.colour, display::ItemColour(display::kPlanets));

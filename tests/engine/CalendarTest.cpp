@@ -2,10 +2,11 @@
 // date texts.
 #include <gtest/gtest.h>
 
-#include "EngineTestSupport.h"
-#include "model/ChartRecord.h"
+#include <cstdint>
+
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
+#include "engine/Moment.h"
 
 namespace engine {
 namespace {
@@ -44,11 +45,15 @@ TEST(Calendar, DayNumberEdgeCases) {
 TEST(Calendar, ChartCenturiesAt1900) {
   const ChartTime t = ChartCenturies(1, 1, 1900, 0.0);
   EXPECT_DOUBLE_EQ(t.T0, 0.5 / 36525.0);
-  EXPECT_EQ(MonthLengths[2], 28.0);  // 1900 is common: no 29 February
+  // 1900 is common: no 29 February, 1 March is the day after 28 February
+  // (to rounding: 1e-12 centuries is 3 microseconds).
+  EXPECT_NEAR(ChartCenturies(1, 3, 1900, 0.0).T0 - ChartCenturies(28, 2, 1900, 0.0).T0,
+              1.0 / 36525.0, 1e-12);
   // 2000 is leap; 2000 January 1, 12h is exactly one century on.
   const ChartTime j2000 = ChartCenturies(1, 1, 2000, 12.0);
   EXPECT_DOUBLE_EQ(j2000.T, 1.0);
-  EXPECT_EQ(MonthLengths[2], 29.0);
+  EXPECT_NEAR(ChartCenturies(1, 3, 2000, 0.0).T0 - ChartCenturies(28, 2, 2000, 0.0).T0,
+              2.0 / 36525.0, 1e-12);
   // Between 1900 and 2000 T carries the clock-time correction (seconds).
   const ChartTime mid = ChartCenturies(1, 1, 1950, 0.0);
   const double secs = (mid.T - mid.T0) * 86400.0 * 36525.0;
@@ -57,15 +62,32 @@ TEST(Calendar, ChartCenturiesAt1900) {
 }
 
 TEST(Calendar, DayOfYearAndMonthLengths) {
-  SetMonthLengths(1996);
-  EXPECT_EQ(DayOfYear(1, 3), 61.0);
-  SetMonthLengths(1997);
-  EXPECT_EQ(DayOfYear(1, 3), 60.0);
-  EXPECT_EQ(DayOfYear(31, 12), 365.0);
-  SetMonthLengths(1600);
-  EXPECT_EQ(MonthLengths[2], 29.0);
-  SetMonthLengths(1500);  // the Gregorian rule for every year
-  EXPECT_EQ(MonthLengths[2], 28.0);
+  EXPECT_EQ(DayOfYear(1, 3, IsLeapYear(1996)), 61.0);
+  EXPECT_EQ(DayOfYear(1, 3, IsLeapYear(1997)), 60.0);
+  EXPECT_EQ(DayOfYear(31, 12, IsLeapYear(1997)), 365.0);
+  EXPECT_EQ(DayOfYear(31, 12, IsLeapYear(1996)), 366.0);
+  struct Row { const char* id; double year; double february; };
+  const Row rows[] = {
+      {"ML1", 1600, 29}, {"ML2", 1500, 28},  // the Gregorian rule for every year
+      {"ML3", 1900, 28}, {"ML4", 2000, 29}, {"ML5", 1996, 29}, {"ML6", 1997, 28},
+  };
+  MonthTable months = kCommonYearMonths;
+  months[4] = 99;  // the other months are the table's
+  for (const auto& r : rows) {
+    const MonthTable got = MonthLengthsOf(r.year, months);
+    EXPECT_EQ(got[2], r.february) << r.id;
+    EXPECT_EQ(got[4], 99.0) << r.id;
+    EXPECT_EQ(IsLeapYear(r.year), r.february == 29) << r.id;
+  }
+}
+
+// The chart's year -1 (1 BC) is the astronomical year 0, and so on back.
+TEST(Calendar, AstronomicalYears) {
+  EXPECT_EQ(AstronomicalYear(1990), 1990.0);
+  EXPECT_EQ(AstronomicalYear(1), 1.0);
+  EXPECT_EQ(AstronomicalYear(-1), 0.0);
+  EXPECT_EQ(AstronomicalYear(-44), -43.0);
+  EXPECT_EQ(AstronomicalYear(0), 1.0);
 }
 
 TEST(Calendar, DayNumberToDateInvertsDateToDayNumber) {
@@ -76,22 +98,25 @@ TEST(Calendar, DayNumberToDateInvertsDateToDayNumber) {
       {"RT7", 3, 1, 1, 1, 1}, {"RT8", 20, 17, 20, 7, 1969},
   };
   for (const auto& r : rows) {
-    chart::ResetChartRecords();
-    auto& ut = chart::Current.UtFields;
-    ut[chart::kHour] = r.hour;
-    ut[chart::kMinute] = r.minute;
-    ut[chart::kDay] = r.day;
-    ut[chart::kMonth] = r.month;
-    ut[chart::kYear] = r.year;
-    const double jd = DateToDayNumber();
-    ut.fill(0);
-    DayNumberToDate(jd - 0.5);
-    EXPECT_EQ(ut[chart::kHour], r.hour) << r.id;
-    EXPECT_EQ(ut[chart::kMinute], r.minute) << r.id;
-    EXPECT_EQ(ut[chart::kDay], r.day) << r.id;
-    EXPECT_EQ(ut[chart::kMonth], r.month) << r.id;
-    EXPECT_EQ(ut[chart::kYear], r.year) << r.id;
+    Moment m;
+    m.hour = static_cast<std::int16_t>(r.hour);
+    m.minute = static_cast<std::int16_t>(r.minute);
+    m.day = static_cast<std::int16_t>(r.day);
+    m.month = static_cast<std::int16_t>(r.month);
+    m.year = static_cast<std::int16_t>(r.year);
+    const double jd = DateToDayNumber(m);
+    const Moment back = DayNumberToDate(jd - 0.5);
+    EXPECT_EQ(back.hour, r.hour) << r.id;
+    EXPECT_EQ(back.minute, r.minute) << r.id;
+    EXPECT_EQ(back.day, r.day) << r.id;
+    EXPECT_EQ(back.month, r.month) << r.id;
+    EXPECT_EQ(back.year, r.year) << r.id;
   }
+  // The seconds are not counted.
+  Moment a{6, 15, 0, 15, 10, 1582};
+  Moment b = a;
+  b.seconds = 59;
+  EXPECT_EQ(DateToDayNumber(a), DateToDayNumber(b));
 }
 
 // Weekdays from the calendar: 2000 Jan 1 Saturday, 1969 Jul 20 Sunday,
@@ -116,18 +141,9 @@ TEST(ChartDate, TextsInBothFormats) {
   EXPECT_EQ(ChartDateText(15, 10, 1990, kDayFirst), "15/10/1990");
   EXPECT_EQ(ChartDateText(15, 10, 1990, kMonthFirst), "10-15-1990 ");
   EXPECT_EQ(ChartTimeText(9, 5), "09:05");
-
-  enginetest::FreshEngine();
-  auto& b = chart::Current.BirthFields;
-  b[chart::kHour] = 14; b[chart::kMinute] = 30;
-  b[chart::kDay] = 15; b[chart::kMonth] = 10; b[chart::kYear] = 1990;
-  FormatChartDate();
-  EXPECT_EQ(chart::ChartLabels[chart::kCurrentDate], "15/10/1990");
-  EXPECT_EQ(TimeText, "14:30");
-  DateFormat = kMonthFirst;
-  FormatChartDate();
-  EXPECT_EQ(chart::ChartLabels[chart::kCurrentDate], "10-15-1990 ");
-  DateFormat = kDayFirst;
+  EXPECT_EQ(ChartTimeText(14, 30), "14:30");
+  EXPECT_EQ(DateFormatText(kDayFirst), "DD MM YYYY");
+  EXPECT_EQ(DateFormatText(kMonthFirst), "MM DD YYYY");
 }
 
 }  // namespace

@@ -6,11 +6,10 @@
 
 #include "EngineTestSupport.h"
 #include "ReferenceTables.h"
-#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
-#include "engine/CastChart.h"
+#include "engine/Cast.h"
+#include "engine/CastFrame.h"
 #include "engine/ChartAngles.h"
-#include "engine/EngineState.h"
 #include "engine/Houses.h"
 
 namespace engine {
@@ -18,21 +17,35 @@ namespace {
 
 using enginetest::ArcDiffDeg;
 
-// Sets the calculation's inputs as CastChart leaves them and computes the
-// angles and the cusps of `system`.
-void CastHouses(int system, double ramcDeg, double obliquityDeg, double latitudeDeg) {
-  enginetest::FreshEngine();
-  RamcDeg = ramcDeg;
-  RamcRad = ToRadiansExact(ramcDeg);
-  ObliquityDeg = obliquityDeg;
-  ObliquityRad = ToRadians(obliquityDeg);
-  SinObliquity = std::sin(ObliquityRad);
-  CosObliquity = std::cos(ObliquityRad);
-  LatitudeDeg = latitudeDeg;
-  LatitudeRad = ToRadiansExact(latitudeDeg);
-  ComputeAngles();
-  HouseSystem = system;
-  ComputeHouseCusps();
+// The working values a calculation takes for RAMC, obliquity and latitude.
+CastFrame FrameFor(double ramcDeg, double obliquityDeg, double latitudeDeg) {
+  CastFrame f;
+  f.ramcDeg = ramcDeg;
+  f.ramcRad = ToRadiansExact(ramcDeg);
+  f.obliquityDeg = obliquityDeg;
+  f.obliquityRad = ToRadians(obliquityDeg);
+  f.sinObliquity = std::sin(f.obliquityRad);
+  f.cosObliquity = std::cos(f.obliquityRad);
+  f.latitudeDeg = latitudeDeg;
+  f.latitudeRad = ToRadiansExact(latitudeDeg);
+  return f;
+}
+
+struct HouseCast {
+  ChartAngleSet angles;
+  HouseCusps houses;
+};
+
+// The angles of a frame and the cusps of `system` from them, as Cast finds
+// them.
+HouseCast HousesOf(int system, const CastFrame& f) {
+  HouseCast out{AnglesOf(f), {}};
+  out.houses = ComputeHouseCusps(f, out.angles.ascendantDeg, out.angles.midHeavenDeg, system, 0.0);
+  return out;
+}
+
+HouseCast CastHouses(int system, double ramcDeg, double obliquityDeg, double latitudeDeg) {
+  return HousesOf(system, FrameFor(ramcDeg, obliquityDeg, latitudeDeg));
 }
 
 // Reference: the cusps by each system's geometric definition
@@ -41,8 +54,7 @@ void CastHouses(int system, double ramcDeg, double obliquityDeg, double latitude
 // convergence.
 TEST(Houses, AllSystemsAgainstTheirDefinitions) {
   for (const auto& r : enginetest::kHouseRows) {
-    CastHouses(r.system, r.ramcDeg, r.obliquityDeg, r.latitudeDeg);
-    const auto& c = chart::Current.Cusp;
+    const CuspArray c = CastHouses(r.system, r.ramcDeg, r.obliquityDeg, r.latitudeDeg).houses.cusp;
     const double tolDeg = (r.system == kPlacidus && std::fabs(r.latitudeDeg) > 55) ? 0.01 : 0.002;
     for (int k = 1; k <= 12; ++k) {
       EXPECT_NEAR(ArcDiffDeg(c[k], r.cusp[k - 1]), 0.0, tolDeg)
@@ -77,14 +89,12 @@ TEST(Houses, NamesAndQualities) {
   EXPECT_EQ(HouseSystemName(7), "Porphry");
   EXPECT_EQ(HouseSystemName(8), "Campanus");
   EXPECT_EQ(HouseSystemName(9), "");
-  enginetest::FreshEngine();
-  EXPECT_EQ(HouseSystem, 1);
-  FindHousePositions();
+  const HousePlacement placed = FindHousePositions(LongitudeArray{}, CuspArray{}, kPlacidus);
   const int first[13] = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3};
   const int second[13] = {0, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4};
   for (int h = 1; h <= 12; ++h) {
-    EXPECT_EQ(HouseQuality[h][1], first[h]) << h;
-    EXPECT_EQ(HouseQuality[h][2], second[h]) << h;
+    EXPECT_EQ(placed.houseQuality[h][1], first[h]) << h;
+    EXPECT_EQ(placed.houseQuality[h][2], second[h]) << h;
   }
 }
 
@@ -93,21 +103,16 @@ TEST(Houses, NamesAndQualities) {
 // degree included).
 TEST(Houses, LatitudeZeroGivesTheMeridianCusps) {
   for (double ramc : {15.0, 95.0, 200.0, 333.0}) {
-    enginetest::FreshEngine();
-    enginetest::SetUtMoment(2000, 1, 1, 0, 0, 0, 0, 1);
-    CastChart();  // sets the latitude guard
-    EXPECT_EQ(LatitudeRad, 0.000000000000000005);
-    RamcDeg = ramc;
-    RamcRad = ToRadiansExact(ramc);
-    ComputeAngles();
-    HouseSystem = kMeridian;
-    ComputeHouseCusps();
-    const chart::CuspTable meridian = chart::Current.Cusp;
+    // The calculation's frame sets the latitude guard.
+    CastFrame f = enginetest::CastAt(enginetest::UtMoment(2000, 1, 1, 0, 0, 0, 0, 1)).frame;
+    EXPECT_EQ(f.latitudeRad, 0.000000000000000005);
+    f.ramcDeg = ramc;
+    f.ramcRad = ToRadiansExact(ramc);
+    const CuspArray meridian = HousesOf(kMeridian, f).houses.cusp;
     for (int system : {kPlacidus, kKoch, kTopocentric, kRegiomontanus, kCampanus}) {
-      HouseSystem = system;
-      ComputeHouseCusps();
+      const CuspArray c = HousesOf(system, f).houses.cusp;
       for (int k = 1; k <= 12; ++k) {
-        EXPECT_NEAR(ArcDiffDeg(chart::Current.Cusp[k], meridian[k]), 0.0, 2e-6)
+        EXPECT_NEAR(ArcDiffDeg(c[k], meridian[k]), 0.0, 2e-6)
             << "RAMC " << ramc << " " << HouseSystemName(system) << " cusp " << k;
       }
     }
@@ -121,50 +126,70 @@ TEST(Houses, SouthernLatitudeCuspsOnTheAngles) {
   for (double ramc : {30.0, 150.0, 260.0}) {
     for (int system = 0; system <= 8; ++system) {
       if (system == kMeridian || system == kMorinus) continue;
-      CastHouses(system, ramc, 23.44, -37.8);
-      const auto& lon = chart::Current.Longitude;
-      const auto& c = chart::Current.Cusp;
-      EXPECT_NEAR(ArcDiffDeg(c[1], lon[chart::kAscendant]), 0.0, 2e-6) << system << " " << ramc;
+      const HouseCast h = CastHouses(system, ramc, 23.44, -37.8);
+      const CuspArray& c = h.houses.cusp;
+      EXPECT_NEAR(ArcDiffDeg(c[1], h.angles.ascendantDeg), 0.0, 2e-6) << system << " " << ramc;
       if (system != kEqualHouse) {
-        EXPECT_NEAR(ArcDiffDeg(c[10], lon[chart::kMidHeaven]), 0.0, 2e-6) << system << " " << ramc;
+        EXPECT_NEAR(ArcDiffDeg(c[10], h.angles.midHeavenDeg), 0.0, 2e-6) << system << " " << ramc;
       }
     }
   }
 }
 
 TEST(Houses, EqualHouseAndHousePositions) {
-  enginetest::FreshEngine();
-  auto& rec = chart::Current;
-  rec.Longitude[chart::kAscendant] = 350.0;
-  HouseSystem = kEqualHouse;
-  ComputeHouseCusps();
-  EXPECT_EQ(rec.Cusp[2], 380.0);
-  EXPECT_EQ(rec.Cusp[12], 680.0);
-  rec.Longitude[chart::kSun] = 5.0;      // house 1
-  rec.Longitude[chart::kMoon] = 20.0;    // exactly on cusp 2: house 2
-  rec.Longitude[chart::kMercury] = 349.9;  // house 12
-  rec.Longitude[chart::kVenus] = 360.0;  // 0 Aries, house 1
-  FindHousePositions();
-  EXPECT_EQ(rec.HousePosition[chart::kSun], 1);
-  EXPECT_EQ(rec.HousePosition[chart::kMoon], 2);
-  EXPECT_EQ(rec.HousePosition[chart::kMercury], 12);
-  EXPECT_EQ(rec.HousePosition[chart::kVenus], 1);
+  const CuspArray c = ComputeHouseCusps(CastFrame{}, 350.0, 0.0, kEqualHouse, 0.0).cusp;
+  EXPECT_EQ(c[2], 380.0);
+  EXPECT_EQ(c[12], 680.0);
+  LongitudeArray lon{};
+  lon[kAscendant] = 350.0;
+  lon[kSun] = 5.0;        // house 1
+  lon[kMoon] = 20.0;      // exactly on cusp 2: house 2
+  lon[kMercury] = 349.9;  // house 12
+  lon[kVenus] = 360.0;    // 0 Aries, house 1
+  const HousePlacement placed = FindHousePositions(lon, c, kEqualHouse);
+  EXPECT_EQ(placed.housePosition[kSun], 1);
+  EXPECT_EQ(placed.housePosition[kMoon], 2);
+  EXPECT_EQ(placed.housePosition[kMercury], 12);
+  EXPECT_EQ(placed.housePosition[kVenus], 1);
   int total = 0;
-  for (int h = 1; h <= 12; ++h) total += PointsPerHouse[h];
+  for (int h = 1; h <= 12; ++h) total += placed.pointsPerHouse[h];
   EXPECT_EQ(total, 14);
 
   // Quadrant systems: a point exactly on a cusp begins that house.
-  CastHouses(kPorphyry, 100.0, 23.44, 45.0);
-  rec.Longitude[chart::kSun] = rec.Cusp[4];
-  rec.Longitude[chart::kMoon] = rec.Cusp[1];
-  FindHousePositions();
-  EXPECT_EQ(rec.HousePosition[chart::kSun], 4);
-  EXPECT_EQ(rec.HousePosition[chart::kMoon], 1);
+  const CuspArray q = CastHouses(kPorphyry, 100.0, 23.44, 45.0).houses.cusp;
+  lon[kSun] = q[4];
+  lon[kMoon] = q[1];
+  const HousePlacement quadrant = FindHousePositions(lon, q, kPorphyry);
+  EXPECT_EQ(quadrant.housePosition[kSun], 4);
+  EXPECT_EQ(quadrant.housePosition[kMoon], 1);
+}
+
+// The offset is added to every cusp, after the unwrapping.
+TEST(Houses, CuspOffsetIsAddedToEveryCusp) {
+  const CastFrame f = FrameFor(100.0, 23.44, 45.0);
+  const ChartAngleSet a = AnglesOf(f);
+  for (int system = 0; system <= 8; ++system) {
+    const HouseCusps plain = ComputeHouseCusps(f, a.ascendantDeg, a.midHeavenDeg, system, 0.0);
+    const HouseCusps moved = ComputeHouseCusps(f, a.ascendantDeg, a.midHeavenDeg, system, 2.5);
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(moved.cusp[k], plain.cusp[k] + 2.5) << system << " " << k;
+    EXPECT_EQ(moved.systemUsed, plain.systemUsed) << system;
+  }
+}
+
+// Cusps below Cusp 1 get a turn added; Cusp 1 and the others stay.
+TEST(Houses, UnwrapCuspsTurnsTheCuspsBelowTheFirst) {
+  CuspArray c{};
+  c[1] = 300.0;
+  for (int k = 2; k <= 12; ++k) c[k] = 300.0 + 30.0 * (k - 1) - (k > 2 ? 360.0 : 0.0);
+  const CuspArray u = UnwrapCusps(c);
+  EXPECT_EQ(u[1], 300.0);
+  EXPECT_EQ(u[2], 330.0);
+  for (int k = 3; k <= 12; ++k) EXPECT_EQ(u[k], 300.0 + 30.0 * (k - 1)) << k;
 }
 
 TEST(Houses, CodeOutsideTheRangeLeavesZeroCusps) {
-  CastHouses(9, 100.0, 23.44, 45.0);
-  for (int k = 1; k <= 12; ++k) EXPECT_EQ(chart::Current.Cusp[k], 0.0) << k;
+  const HouseCusps h = CastHouses(9, 100.0, 23.44, 45.0).houses;
+  for (int k = 0; k <= 13; ++k) EXPECT_EQ(h.cusp[k], 0.0) << k;
 }
 
 // Beyond the polar circles Placidus and Koch have no semi-arcs for some
@@ -173,32 +198,27 @@ TEST(Houses, CodeOutsideTheRangeLeavesZeroCusps) {
 TEST(Houses, PolarLatitudesFallBackToPorphyry) {
   for (int system : {kPlacidus, kKoch}) {
     for (double ramc = 5.0; ramc < 360.0; ramc += 10.0) {
-      CastHouses(system, ramc, 23.44, 75.0);
-      const chart::CuspTable got = chart::Current.Cusp;
-      const int used = HouseSystemUsed;
+      const HouseCusps got = CastHouses(system, ramc, 23.44, 75.0).houses;
+      const int used = got.systemUsed;
       EXPECT_TRUE(used == system || used == kPorphyry) << system << " " << ramc;
-      CastHouses(kPorphyry, ramc, 23.44, 75.0);
+      const CuspArray porphyry = CastHouses(kPorphyry, ramc, 23.44, 75.0).houses.cusp;
       for (int k = 1; k <= 12; ++k) {
-        EXPECT_TRUE(std::isfinite(got[k])) << system << " " << ramc << " cusp " << k;
+        EXPECT_TRUE(std::isfinite(got.cusp[k])) << system << " " << ramc << " cusp " << k;
         if (used == kPorphyry) {
-          EXPECT_EQ(got[k], chart::Current.Cusp[k]) << system << " " << ramc << " cusp " << k;
+          EXPECT_EQ(got.cusp[k], porphyry[k]) << system << " " << ramc << " cusp " << k;
         }
       }
     }
   }
   // Koch's argument sin RAMC tan phi tan e: 0.28 at RAMC 10, 1.59 at RAMC 80.
-  CastHouses(kKoch, 10.0, 23.44, 75.0);
-  EXPECT_EQ(HouseSystemUsed, kKoch);
-  CastHouses(kKoch, 80.0, 23.44, 75.0);
-  EXPECT_EQ(HouseSystemUsed, kPorphyry);
-  CastHouses(kPlacidus, 80.0, 23.44, 75.0);
-  EXPECT_EQ(HouseSystemUsed, kPorphyry);
-  CastHouses(kPlacidus, 10.0, 23.44, 51.5);
-  EXPECT_EQ(HouseSystemUsed, kPlacidus);
+  EXPECT_EQ(CastHouses(kKoch, 10.0, 23.44, 75.0).houses.systemUsed, kKoch);
+  EXPECT_EQ(CastHouses(kKoch, 80.0, 23.44, 75.0).houses.systemUsed, kPorphyry);
+  EXPECT_EQ(CastHouses(kPlacidus, 80.0, 23.44, 75.0).houses.systemUsed, kPorphyry);
+  EXPECT_EQ(CastHouses(kPlacidus, 10.0, 23.44, 51.5).houses.systemUsed, kPlacidus);
   // The other systems stay finite up to the pole's neighbourhood.
   for (int system = 0; system <= 8; ++system) {
-    CastHouses(system, 123.0, 23.44, 89.0);
-    for (int k = 1; k <= 12; ++k) EXPECT_TRUE(std::isfinite(chart::Current.Cusp[k])) << system;
+    const CuspArray c = CastHouses(system, 123.0, 23.44, 89.0).houses.cusp;
+    for (int k = 1; k <= 12; ++k) EXPECT_TRUE(std::isfinite(c[k])) << system;
   }
 }
 

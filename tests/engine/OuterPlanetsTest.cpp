@@ -6,12 +6,10 @@
 #include "D7Table.h"
 #include "EngineTestSupport.h"
 #include "ReferenceTables.h"
-#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
 #include "engine/Calendar.h"
-#include "engine/CastChart.h"
+#include "engine/Cast.h"
 #include "engine/Elements.h"
-#include "engine/EngineState.h"
 #include "engine/Obliquity.h"
 #include "engine/OuterPlanets.h"
 #include "engine/Perturbations.h"
@@ -20,6 +18,7 @@ namespace engine {
 namespace {
 
 using enginetest::ArcDiffDeg;
+using enginetest::Elements;
 using enginetest::kArcminPerDeg;
 
 // The planet-theory reference, section E (worked values of the verification
@@ -53,14 +52,13 @@ TEST(SecondMethod, WorkedValuesOfTheReference) {
       {10, 1, 250.392967, 11.162085, 30.2363442, 251.314432},
       {10, 2, 30.812128, -16.856148, 49.4939283, 29.687206},
   };
-  enginetest::FreshEngine();
   for (const auto& r : rows) {
     const double t = kT[r.date];
-    const SecondMethodPosition geometric = SecondMethodGeometric(r.k, t, 0);
+    const SecondMethodPosition geometric = SecondMethodGeometric(Elements(), r.k, t, 0);
     EXPECT_NEAR(geometric.helioLongitudeDeg, r.l, 2e-6) << "K=" << r.k << " t=" << t;
     EXPECT_NEAR(geometric.helioLatitudeDeg, r.b, 2e-6) << "K=" << r.k << " t=" << t;
     EXPECT_NEAR(geometric.helioRadiusAu, r.r, 2e-7) << "K=" << r.k << " t=" << t;
-    EXPECT_NEAR(SecondMethodGeometric(r.k, t).longitudeDeg, r.lambdaLightTime, 2e-6)
+    EXPECT_NEAR(SecondMethodGeometric(Elements(), r.k, t).longitudeDeg, r.lambdaLightTime, 2e-6)
         << "K=" << r.k << " t=" << t;
   }
 }
@@ -77,11 +75,10 @@ TEST(SecondMethod, PerturbationSumsOfJupiterAndSaturn) {
       {kElSaturn, 1, 50.074580, -0.066742, -0.191820, 0.000223468, 0.0278579},
       {kElSaturn, 2, 193.568648, 0.336131, 0.109662, -0.001049105, 0.0215310},
   };
-  enginetest::FreshEngine();
   for (const auto& r : rows) {
     const double t = kT[r.date];
     const PerturbationSums s = OuterPerturbations(r.planet, t);
-    EXPECT_NEAR(EvaluateElements(r.planet, t).meanLongitudeDeg, r.L, 2e-6) << r.planet << " " << t;
+    EXPECT_NEAR(EvaluateElements(Elements(), r.planet, t).meanLongitudeDeg, r.L, 2e-6) << r.planet << " " << t;
     EXPECT_NEAR(s.meanLongitudeDeg, r.A, 2e-6) << r.planet << " " << t;
     EXPECT_NEAR(s.perihelionDeg, r.B, 2e-6) << r.planet << " " << t;
     EXPECT_NEAR(s.eccentricity1e7 * 1e-7, r.de, 2e-9) << r.planet << " " << t;
@@ -97,10 +94,9 @@ TEST(SecondMethod, AberrationStep) {
       {6, 0, 84.521559}, {6, 1, 25.262309}, {6, 2, 201.201849},
       {7, 0, 128.801539}, {7, 1, 40.404143}, {7, 2, 205.639948},
   };
-  enginetest::FreshEngine();
   for (const auto& r : rows) {
     const double t = kT[r.date];
-    const double withNutation = SecondMethodLongitude(r.k, t, 1990, true).longitudeDeg;
+    const double withNutation = SecondMethodLongitude(Elements(), r.k, t, 1990, true).longitudeDeg;
     EXPECT_NEAR(withNutation - Nutation(t).deltaPsiDeg, r.lambda, 2e-6) << r.k << " " << t;
   }
 }
@@ -113,17 +109,16 @@ TEST(SecondMethod, AberrationStep) {
 // from this method (outside 1860..2010): within 340 arcminutes, the limit of
 // the published Pluto block and its fitted offsets (worst near 1740).
 TEST(SecondMethod, FortyDatesOfTheReference) {
-  enginetest::FreshEngine();
   const double tolArcmin[5] = {0.5, 2.3, 0.6, 0.8, 340.0};
   for (const auto& r : enginetest::kD7Rows) {
     const double t = (r.jd - 2415020.0) / 36525.0;
     for (int p = 0; p < 5; ++p) {
-      const int k = chart::kJupiter + p;
-      const double lambda = SecondMethodGeometric(k, t).longitudeDeg;
+      const int k = kJupiter + p;
+      const double lambda = SecondMethodGeometric(Elements(), k, t).longitudeDeg;
       EXPECT_NEAR(ArcDiffDeg(lambda, r.methodDeg[p]), 0.0, 1.5e-4) << "JD " << r.jd << " K=" << k;
-      if (k == chart::kPluto && r.year >= 1860 && r.year <= 2010) continue;
+      if (k == kPluto && r.year >= 1860 && r.year <= 2010) continue;
       const double reference = r.methodDeg[p] - r.deltaArcmin[p] / kArcminPerDeg;
-      const double withOffset = lambda + (k == chart::kPluto ? PlutoOffsetDeg(r.year) : 0.0);
+      const double withOffset = lambda + (k == kPluto ? PlutoOffsetDeg(r.year) : 0.0);
       EXPECT_NEAR(ArcDiffDeg(withOffset, reference) * kArcminPerDeg, 0.0, tolArcmin[p])
           << "JD " << r.jd << " K=" << k;
     }
@@ -131,27 +126,23 @@ TEST(SecondMethod, FortyDatesOfTheReference) {
 }
 
 // Reference: Standish Table 1 (kAltPlanetRows) at dates outside
-// 1860..2010, through CastChart. Tolerances in arcminutes of longitude and
+// 1860..2010, through Cast. Tolerances in arcminutes of longitude and
 // declination: Jupiter and Saturn 25 and 9 (the reference's own error),
 // Uranus 3 and 2, Neptune 2 and 1, Pluto 90 and 120 (the published Pluto
 // block is an osculating orbit of 1984; the year offsets mend its longitude
 // only, so its latitude, and with it the declination, is off by up to two
 // degrees in 1800..1860).
-TEST(SecondMethod, CastChartOutsideTheCorrectionYears) {
+TEST(SecondMethod, CastOutsideTheCorrectionYears) {
   struct Tolerance { double lon, dec; };
   const Tolerance tol[5] = {{25, 9}, {25, 9}, {3, 2}, {2, 1}, {90, 120}};
   for (const auto& r : enginetest::kAltPlanetRows) {
-    enginetest::FreshEngine();
-    int hour, minute;
-    enginetest::SplitHour(r.hourUt, hour, minute);
-    enginetest::SetUtMoment(r.year, r.month, r.day, hour, minute);
-    CastChart();
+    const ChartPositions c = enginetest::CastAtUt(r.year, r.month, r.day, r.hourUt);
     for (int p = 0; p < 5; ++p) {
-      const int k = chart::kJupiter + p;
+      const int k = kJupiter + p;
       const auto& ref = r.planet[3 + p];
-      EXPECT_NEAR(ArcDiffDeg(chart::Current.Longitude[k], ref.longitudeDeg) * kArcminPerDeg, 0.0,
+      EXPECT_NEAR(ArcDiffDeg(c.longitude[k], ref.longitudeDeg) * kArcminPerDeg, 0.0,
                   tol[p].lon) << r.id << " K=" << k;
-      EXPECT_NEAR((chart::Current.Declination[k] - ref.declinationDeg) * kArcminPerDeg, 0.0,
+      EXPECT_NEAR((c.declination[k] - ref.declinationDeg) * kArcminPerDeg, 0.0,
                   tol[p].dec) << r.id << " K=" << k;
     }
   }
@@ -161,19 +152,18 @@ TEST(SecondMethod, CastChartOutsideTheCorrectionYears) {
 // ecliptic it leaves the latitude alone, so the declination equals that of
 // the ecliptic point (the 1/cos beta form would shift it by up to 19").
 TEST(SecondMethod, AberrationInLatitudeVanishesOnTheEcliptic) {
-  enginetest::FreshEngine();
   // Pluto near its node (heliocentric latitude about 0) in 2180 (t = 2.8).
   double bestT = 2.8, bestB = 90.0;
   for (double t = 2.6; t < 3.2; t += 0.0005) {
-    const double b = std::fabs(SecondMethodGeometric(chart::kPluto, t).latitudeDeg);
+    const double b = std::fabs(SecondMethodGeometric(Elements(), kPluto, t).latitudeDeg);
     if (b < bestB) {
       bestB = b;
       bestT = t;
     }
   }
   ASSERT_LT(bestB, 0.01);
-  const SecondMethodPosition p = SecondMethodGeometric(chart::kPluto, bestT);
-  const ApparentPosition a = SecondMethodLongitude(chart::kPluto, bestT, 2000, true);
+  const SecondMethodPosition p = SecondMethodGeometric(Elements(), kPluto, bestT);
+  const ApparentPosition a = SecondMethodLongitude(Elements(), kPluto, bestT, 2000, true);
   const double eps = TrueObliquity(bestT * 36525.0) * kRadPerDegExact;
   const double lambda = (a.longitudeDeg) * kRadPerDegExact;
   const double beta = p.latitudeDeg * kRadPerDegExact;
@@ -189,16 +179,14 @@ TEST(SecondMethod, MethodSwitchYears) {
   const Row rows[] = {{1859, 12, 31, true}, {1860, 1, 1, false},
                       {2010, 12, 31, false}, {2011, 1, 1, true}};
   for (const auto& r : rows) {
-    enginetest::FreshEngine();
-    enginetest::SetUtMoment(r.year, r.month, r.day, 12, 0);
-    CastChart();
+    const ChartPositions c = enginetest::CastAt(enginetest::UtMoment(r.year, r.month, r.day, 12, 0));
     const double t = DayNumber(r.day, r.month, r.year) / 36525.0 + 12.0 / 876600.0;
-    for (int k = chart::kJupiter; k <= chart::kPluto; ++k) {
-      const double second = SecondMethodLongitude(k, t, r.year, true).longitudeDeg;
+    for (int k = kJupiter; k <= kPluto; ++k) {
+      const double second = SecondMethodLongitude(Elements(), k, t, r.year, true).longitudeDeg;
       if (r.second) {
-        EXPECT_EQ(chart::Current.Longitude[k], second) << r.year << " K=" << k;
+        EXPECT_EQ(c.longitude[k], second) << r.year << " K=" << k;
       } else {
-        EXPECT_NE(chart::Current.Longitude[k], second) << r.year << " K=" << k;
+        EXPECT_NE(c.longitude[k], second) << r.year << " K=" << k;
       }
     }
   }
@@ -208,28 +196,29 @@ TEST(SecondMethod, MethodSwitchYears) {
 // three hours, negative and retrograde when backward; with the year's Pluto
 // offset on both days (no jump at 2011 January 1).
 TEST(SecondMethod, MotionAndRetrograde) {
-  enginetest::FreshEngine();
-  enginetest::SetUtMoment(2011, 1, 1, 0, 0);
-  CastChart();
-  for (int k = chart::kJupiter; k <= chart::kPluto; ++k) {
-    EXPECT_LT(std::fabs(chart::Current.Motion[1][k]), 0.004) << k;  // under 2.7 deg a day
-    EXPECT_EQ(chart::Current.Retrograde[1][k] == 1, chart::Current.Motion[1][k] < 0) << k;
+  const ChartPositions jan = enginetest::CastAt(enginetest::UtMoment(2011, 1, 1, 0, 0));
+  for (int k = kJupiter; k <= kPluto; ++k) {
+    EXPECT_LT(std::fabs(jan.motion[k]), 0.004) << k;  // under 2.7 deg a day
+    EXPECT_EQ(jan.retrograde[k] == 1, jan.motion[k] < 0) << k;
   }
   // Saturn turned retrograde on 2011 January 26 and direct on June 13
   // (almanac): direct on January 1, retrograde on March 1.
-  EXPECT_EQ(chart::Current.Retrograde[1][chart::kSaturn], 0);
-  enginetest::SetUtMoment(2011, 3, 1, 0, 0);
-  CastChart();
-  EXPECT_EQ(chart::Current.Retrograde[1][chart::kSaturn], 1);
-  EXPECT_LT(chart::Current.Motion[1][chart::kSaturn], 0.0);
-  // FastMode leaves motion, retrograde flags and declinations as they were.
-  chart::Current.Motion[1][chart::kSaturn] = 7.0;
-  chart::Current.Declination[chart::kSaturn] = 7.0;
-  FastMode = true;
-  CastChart();
-  EXPECT_EQ(chart::Current.Motion[1][chart::kSaturn], 7.0);
-  EXPECT_EQ(chart::Current.Declination[chart::kSaturn], 7.0);
-  FastMode = false;
+  EXPECT_EQ(jan.retrograde[kSaturn], 0);
+  const enginetest::Birth march = enginetest::UtMoment(2011, 3, 1, 0, 0);
+  const ChartPositions mar = enginetest::CastAt(march);
+  EXPECT_EQ(mar.retrograde[kSaturn], 1);
+  EXPECT_LT(mar.motion[kSaturn], 0.0);
+  // Fast mode leaves motion, retrograde flags and declinations as they were.
+  ChartPositions previous = mar;
+  previous.motion[kSaturn] = 7.0;
+  previous.declination[kSaturn] = 7.0;
+  previous.retrograde[kSaturn] = 3;
+  CastOptions fast = enginetest::FullCast();
+  fast.fastMode = true;
+  const ChartPositions fastCast = enginetest::CastAt(march, fast, previous);
+  EXPECT_EQ(fastCast.motion[kSaturn], 7.0);
+  EXPECT_EQ(fastCast.declination[kSaturn], 7.0);
+  EXPECT_EQ(fastCast.retrograde[kSaturn], 3);
 }
 
 TEST(SecondMethod, PlutoOffsets) {

@@ -6,10 +6,9 @@
 #include "EngineTestSupport.h"
 #include "D7Table.h"
 #include "ReferenceTables.h"
-#include "model/ChartRecord.h"
 #include "engine/AngleMath.h"
-#include "engine/CastChart.h"
-#include "engine/EngineState.h"
+#include "engine/Calendar.h"
+#include "engine/Cast.h"
 #include "engine/LocalTime.h"
 #include "engine/Planets.h"
 
@@ -17,24 +16,17 @@ namespace engine {
 namespace {
 
 using enginetest::ArcDiffDeg;
+using enginetest::CastAtUt;
 using enginetest::kArcminPerDeg;
-
-void CastAtUt(int year, int month, int day, double hourUt) {
-  enginetest::FreshEngine();
-  int hour, minute;
-  enginetest::SplitHour(hourUt, hour, minute);
-  enginetest::SetUtMoment(year, month, day, hour, minute);
-  CastChart();
-}
 
 // Reference: Meeus ch. 25 (kSunRows). Tolerances: longitude 0.6 arcmin,
 // declination 0.6 arcmin (Newcomb's Sun of the chart with its one-term
 // nutation; Meeus' low-accuracy Sun is good to 0.01 degrees).
 TEST(MainMethod, SunAgainstMeeus) {
   for (const auto& r : enginetest::kSunRows) {
-    CastAtUt(r.year, r.month, r.day, r.hourUt);
-    const double lonErr = ArcDiffDeg(chart::Current.Longitude[chart::kSun], r.longitudeDeg);
-    const double decErr = chart::Current.Declination[chart::kSun] - r.declinationDeg;
+    const ChartPositions p = CastAtUt(r.year, r.month, r.day, r.hourUt);
+    const double lonErr = ArcDiffDeg(p.longitude[kSun], r.longitudeDeg);
+    const double decErr = p.declination[kSun] - r.declinationDeg;
     EXPECT_NEAR(lonErr * kArcminPerDeg, 0.0, 0.6) << r.id;
     EXPECT_NEAR(decErr * kArcminPerDeg, 0.0, 0.6) << r.id;
   }
@@ -45,9 +37,9 @@ TEST(MainMethod, SunAgainstMeeus) {
 // arcmin; Meeus' series to a few arcseconds).
 TEST(MainMethod, MoonAgainstMeeus) {
   for (const auto& r : enginetest::kMoonRows) {
-    CastAtUt(r.year, r.month, r.day, r.hourUt);
-    const double lonErr = ArcDiffDeg(chart::Current.Longitude[chart::kMoon], r.longitudeDeg);
-    const double decErr = chart::Current.Declination[chart::kMoon] - r.declinationDeg;
+    const ChartPositions p = CastAtUt(r.year, r.month, r.day, r.hourUt);
+    const double lonErr = ArcDiffDeg(p.longitude[kMoon], r.longitudeDeg);
+    const double decErr = p.declination[kMoon] - r.declinationDeg;
     EXPECT_NEAR(lonErr * kArcminPerDeg, 0.0, 2.0) << r.id;
     EXPECT_NEAR(decErr * kArcminPerDeg, 0.0, 2.0) << r.id;
   }
@@ -72,11 +64,11 @@ TEST(MainMethod, PlanetsAgainstJplElements) {
       {12, 7},   // Pluto
   };
   for (const auto& r : enginetest::kPlanetRows) {
-    CastAtUt(r.year, r.month, r.day, r.hourUt);
+    const ChartPositions c = CastAtUt(r.year, r.month, r.day, r.hourUt);
     for (int p = 0; p < 8; ++p) {
-      const int k = chart::kMercury + p;
-      const double lonErr = ArcDiffDeg(chart::Current.Longitude[k], r.planet[p].longitudeDeg);
-      const double decErr = chart::Current.Declination[k] - r.planet[p].declinationDeg;
+      const int k = kMercury + p;
+      const double lonErr = ArcDiffDeg(c.longitude[k], r.planet[p].longitudeDeg);
+      const double decErr = c.declination[k] - r.planet[p].declinationDeg;
       EXPECT_NEAR(lonErr * kArcminPerDeg, 0.0, tol[p].lonArcmin) << r.id << " K=" << k;
       EXPECT_NEAR(decErr * kArcminPerDeg, 0.0, tol[p].decArcmin) << r.id << " K=" << k;
     }
@@ -94,10 +86,10 @@ TEST(MainMethod, OuterPlanetsAgainstSwissEphemeris) {
   for (const auto& r : enginetest::kD7Rows) {
     if (r.year < 1860 || r.year > 2010) continue;
     ++rowsUsed;
-    CastAtUt(r.year, r.month, r.day, r.hour + r.minute / 60.0);
+    const ChartPositions c = CastAtUt(r.year, r.month, r.day, r.hour + r.minute / 60.0);
     for (int p = 0; p < 5; ++p) {
       const double reference = r.methodDeg[p] - r.deltaArcmin[p] / kArcminPerDeg;
-      const double err = ArcDiffDeg(chart::Current.Longitude[chart::kJupiter + p], reference);
+      const double err = ArcDiffDeg(c.longitude[kJupiter + p], reference);
       EXPECT_NEAR(err * kArcminPerDeg, 0.0, tolArcmin[p]) << "JD " << r.jd << " K=" << 6 + p;
     }
   }
@@ -109,10 +101,10 @@ TEST(MainMethod, OuterPlanetsAgainstSwissEphemeris) {
 // D02 of kPlanetRows). With the corrected longitude in the latitude formula
 // they came out near -62 and +54. Tolerance 0.5 degree.
 TEST(MainMethod, LatitudeUsesTheGeometricLongitude) {
-  CastAtUt(1865, 4, 17, 12.0);
-  EXPECT_NEAR(chart::Current.Declination[chart::kSaturn], enginetest::kPlanetRows[0].planet[4].declinationDeg, 0.5);
-  CastAtUt(1882, 11, 21, 0.0);
-  EXPECT_NEAR(chart::Current.Declination[chart::kPluto], enginetest::kPlanetRows[1].planet[7].declinationDeg, 0.5);
+  EXPECT_NEAR(CastAtUt(1865, 4, 17, 12.0).declination[kSaturn],
+              enginetest::kPlanetRows[0].planet[4].declinationDeg, 0.5);
+  EXPECT_NEAR(CastAtUt(1882, 11, 21, 0.0).declination[kPluto],
+              enginetest::kPlanetRows[1].planet[7].declinationDeg, 0.5);
 }
 
 // The correction of Jupiter and Saturn is a few to about 20 arcminutes in
@@ -143,20 +135,18 @@ TEST(MainMethod, MotionAcrossZeroAries) {
   bool found = false;
   for (int step = 0; step < 8 * 120 && !found; ++step) {
     const int day = 1 + step / 8, hour = 3 * (step % 8);
-    enginetest::FreshEngine();
-    enginetest::SetUtMoment(2000, 3, 1, 0, 0);
-    auto& ut = chart::Current.UtFields;
-    ut[chart::kDay] = static_cast<std::int16_t>(day);
-    ut[chart::kHour] = static_cast<std::int16_t>(hour);
-    NormalizeUtDate();
-    CastChart();
-    const double lon = chart::Current.Longitude[chart::kMercury];
-    const double motion = chart::Current.Motion[1][chart::kMercury];
+    enginetest::Birth b = enginetest::UtMoment(2000, 3, 1, 0, 0);
+    b.moment.day = static_cast<std::int16_t>(day);
+    b.moment.hour = static_cast<std::int16_t>(hour);
+    b.moment = NormalizeUtDate(b.moment, kCommonYearMonths);
+    const ChartPositions p = enginetest::CastAt(b);
+    const double lon = p.longitude[kMercury];
+    const double motion = p.motion[kMercury];
     if (lon > 359.0 && lon + motion / kDegreeFactor > 360.0) {
       found = true;
       EXPECT_GT(motion, 0.0);
       EXPECT_LT(motion, 0.01);  // radians in three hours
-      EXPECT_EQ(chart::Current.Retrograde[1][chart::kMercury], 0);
+      EXPECT_EQ(p.retrograde[kMercury], 0);
     }
   }
   EXPECT_TRUE(found);
@@ -165,10 +155,8 @@ TEST(MainMethod, MotionAcrossZeroAries) {
 // A point that does not move over the step is not retrograde and has no
 // motion; the Sun's motion is about 0.0022 radians in three hours.
 TEST(MainMethod, SunMotionAndStationaryRule) {
-  enginetest::FreshEngine();
-  enginetest::SetUtMoment(2000, 3, 20, 7, 35);
-  CastChart();
-  EXPECT_NEAR(chart::Current.Motion[1][chart::kSun], 0.00215, 0.0001);
+  const ChartPositions p = enginetest::CastAt(enginetest::UtMoment(2000, 3, 20, 7, 35));
+  EXPECT_NEAR(p.motion[kSun], 0.00215, 0.0001);
   bool retrograde = true;
   EXPECT_EQ(ShorterArc(1.0, 1.0, &retrograde), 0.0);
   EXPECT_FALSE(retrograde);

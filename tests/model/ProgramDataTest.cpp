@@ -21,6 +21,7 @@
 #include "model/OrbTables.h"
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
+#include "model/CastState.h"
 #include "engine/Elements.h"
 #include "engine/Houses.h"
 #include "model/ProgramData.h"
@@ -112,10 +113,10 @@ struct LoadedTables {
 };
 
 LoadedTables Capture() {
-  return {model::ConjunctionNature, engine::MonthLengths, model::AspectAngles,
+  return {model::ConjunctionNature, model::Cast.MonthLengths, model::AspectAngles,
           model::TraitNames,        model::DignityCodes,  model::DignityNames,
           model::PlanetNames,       model::AspectNames,   model::SignNames,
-          model::ZoneTable,         engine::HouseSystem};
+          model::ZoneTable,         model::Cast.HouseSystem};
 }
 
 class ProgramDataLoad : public ProgramDataTestFolder {
@@ -137,8 +138,8 @@ TEST_F(ProgramDataLoad, FillsEveryTableInBlockOrder) {
   LoadSample();
   EXPECT_EQ(model::ConjunctionNature[1][1], 2);   // (1 + 1) mod 3
   EXPECT_EQ(model::ConjunctionNature[10][14], 0);  // (10 + 14) mod 3
-  EXPECT_EQ(engine::MonthLengths[2], 28);
-  EXPECT_EQ(engine::MonthLengths[12], 31);
+  EXPECT_EQ(model::Cast.MonthLengths[2], 28);
+  EXPECT_EQ(model::Cast.MonthLengths[12], 31);
   EXPECT_EQ(model::AspectAngles[2], 180);
   EXPECT_EQ(model::AspectAngles[14], 360.0 / 7.0);  // exact: shortest form
   EXPECT_EQ(model::AspectAngles[16], 18);
@@ -295,11 +296,11 @@ TEST_F(ProgramDataLoad, DefaultHouseSystemComesFromHsDat) {
       {"H9 later fields ignored", "6,3\r\n", 6, "Regiomontanus"},
   };
   for (const HouseRow& row : rows) {
-    engine::HouseSystem = 5;
+    model::Cast.HouseSystem = 5;
     if (row.hsDat) Write(kHs, row.hsDat); else Remove(kHs);
     LoadSample();
-    EXPECT_EQ(engine::HouseSystem, row.expectedCode) << row.id;
-    EXPECT_EQ(std::string(engine::HouseSystemName(engine::HouseSystem)),
+    EXPECT_EQ(model::Cast.HouseSystem, row.expectedCode) << row.id;
+    EXPECT_EQ(std::string(engine::HouseSystemName(model::Cast.HouseSystem)),
               row.expectedName) << row.id;
   }
 }
@@ -361,7 +362,7 @@ TEST_F(InstalledProgramData, HoldsTheUsualAnglesAndMonthLengths) {
   EXPECT_EQ(model::AspectAngles, angles);
   const std::array<double, 13> months{0,  31, 28, 31, 30, 31, 30,
                                       31, 31, 30, 31, 30, 31};
-  EXPECT_EQ(engine::MonthLengths, months);
+  EXPECT_EQ(model::Cast.MonthLengths, months);
 }
 
 TEST_F(InstalledProgramData, DignitiesAndTraitsFitTheListing) {
@@ -446,19 +447,19 @@ TEST_F(ProgramDataTestFolder, ElementFileFillsTheTableFromIndexZero) {
       {"E6 empty", 0, 0, 0},
   };
   for (const ElementRow& row : rows) {
-    engine::ElementTable.fill(-9);
+    model::ElementTable.fill(-9);
     Write(kKes2, ElementBytes(row.values, row.extraBytes));
     model::DataFileError error = model::LoadElementFile();
     if (row.expectedFilled == 0) {
       ASSERT_TRUE(error) << row.id;
       EXPECT_NE(error->find("\"\\data\\kes2.dat\" is too short"), std::string::npos) << *error;
-      EXPECT_EQ(engine::ElementTable[0], -9) << row.id << ": table changed";
+      EXPECT_EQ(model::ElementTable[0], -9) << row.id << ": table changed";
       continue;
     }
     ASSERT_FALSE(error) << row.id << ": " << *error;
     for (std::size_t k = 0; k < 186; ++k) {
       double expected = k < row.expectedFilled ? k * 1.5 + 0.25 : 0.0;
-      ASSERT_EQ(engine::ElementTable[k], expected) << row.id << " index " << k;
+      ASSERT_EQ(model::ElementTable[k], expected) << row.id << " index " << k;
     }
   }
   Remove(kKes2);
@@ -519,15 +520,15 @@ TEST(ApplyDateFormat, MonthFirstOnlyForFlagOne) {
       {"A4 negative", -1, engine::kDayFirst, "DD MM YYYY"},
   };
   for (const auto& row : rows) {
-    engine::DateFormat = row.expected == engine::kDayFirst ? engine::kMonthFirst
+    model::Cast.DateFormat = row.expected == engine::kDayFirst ? engine::kMonthFirst
                                                            : engine::kDayFirst;
     aspects::DefaultOrbs[0] = row.flag;
     model::ApplyDateFormat();
-    EXPECT_EQ(engine::DateFormat, row.expected) << row.id;
-    EXPECT_EQ(engine::DateFormatText(engine::DateFormat), row.text) << row.id;
+    EXPECT_EQ(model::Cast.DateFormat, row.expected) << row.id;
+    EXPECT_EQ(engine::DateFormatText(model::Cast.DateFormat), row.text) << row.id;
   }
   aspects::DefaultOrbs[0] = 0;
-  engine::DateFormat = engine::kDayFirst;
+  model::Cast.DateFormat = engine::kDayFirst;
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // it, points platform::ProgramDirectory at it for the test's lifetime and
 // removes it afterwards; Write and Read take the program's backslash paths.
 // ResetDataTables puts the tables the loaders fill back to their start-up
-// values (the engine's own tables through engine::ResetEngineState). Header only; used by test_programdata alone.
+// values (the calculation's tables with `model::Cast = model::CastState{}`, as
+// start-up does). Header only; used by test_programdata alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,14 +19,14 @@
 
 #include "model/AspectSet.h"
 #include "model/OrbTables.h"
-#include "engine/EngineState.h"
+#include "model/CastState.h"
 #include "model/ProgramData.h"
 #include "platform/Files.h"
 
 namespace programdata_test {
 
 inline void ResetDataTables() {
-  engine::ResetEngineState();
+  model::Cast = model::CastState{};
   model::ResetProgramData();
   aspects::ResetAspectSet();
   aspects::DefaultOrbs = {};
