@@ -12,7 +12,7 @@
 
 #include "app/SettingsDialogs.h"
 #include "chart/CurrentChartWindow.h"
-#include "chart/CastCurrentChart.h"
+#include "model/CastCurrentChart.h"
 #include "engine/Houses.h"
 #include "model/AspectSet.h"
 #include "model/CastState.h"

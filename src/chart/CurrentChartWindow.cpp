@@ -1,7 +1,7 @@
 // CurrentChartWindow.cpp: the common display of the chart commands.
 #include "chart/CurrentChartWindow.h"
 
-#include "chart/CastCurrentChart.h"
+#include "model/CastCurrentChart.h"
 #include "model/ChartRecord.h"
 #include "services/Toolbar.h"
 #include "services/WindowTable.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "model/BirthDataReader.h"
-#include "chart/BirthEntryCommit.h"
+#include "model/BirthEntryCommit.h"
 #include "services/CentredDialog.h"
 #include "model/ChartRecord.h"
 #include "chart/Dst.h"

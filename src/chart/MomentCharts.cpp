@@ -6,7 +6,7 @@
 
 #include "model/ChartRecord.h"
 #include "model/ChartSlots.h"
-#include "chart/CurrentDateText.h"
+#include "model/CurrentDateText.h"
 #include "chart/DateInputDialog.h"
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"

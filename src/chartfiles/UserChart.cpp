@@ -10,7 +10,7 @@
 #include "model/ChartSlots.h"
 #include "chartfiles/CategoryFiles.h"
 #include "model/ChartLine.h"
-#include "chart/CastCurrentChart.h"
+#include "model/CastCurrentChart.h"
 #include "model/UniversalTime.h"
 #include "model/ReadField.h"
 #include "services/Toolbar.h"

@@ -14,13 +14,13 @@
 #include <map>
 
 #include "model/BirthDataReader.h"
-#include "chart/BirthEntryCommit.h"
+#include "model/BirthEntryCommit.h"
 #include "model/ChartRecord.h"
 #include "chartfiles/CategoryFiles.h"
 #include "chartfiles/UserChart.h"
 #include "display/ChartHeader.h"
 #include "display/PlanetaryData.h"
-#include "chart/CastCurrentChart.h"
+#include "model/CastCurrentChart.h"
 #include "engine/AngleText.h"
 #include "engine/ChartDate.h"
 #include "model/CastState.h"

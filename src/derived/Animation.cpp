@@ -13,7 +13,7 @@
 #include "display/Geometry.h"
 #include "display/Wheel.h"
 #include "display/WheelPlanets.h"
-#include "chart/CastCurrentChart.h"
+#include "model/CastCurrentChart.h"
 #include "model/CastState.h"
 #include "model/UniversalTime.h"
 #include "services/WindowTable.h"

@@ -13,7 +13,7 @@
 #include "chart/MomentCharts.h"
 #include "chart/TimeIncrement.h"
 #include "model/TypedText.h"
-#include "chart/CastCurrentChart.h"
+#include "model/CastCurrentChart.h"
 #include "model/CastState.h"
 #include "model/UniversalTime.h"
 #include "services/Dialog.h"

@@ -6,7 +6,7 @@
 
 #include "model/AspectSet.h"
 #include "model/ChartRecord.h"
-#include "chart/CurrentDateText.h"
+#include "model/CurrentDateText.h"
 #include "chart/TimeZones.h"
 #include "display/AspectLink.h"
 #include "display/ChartText.h"

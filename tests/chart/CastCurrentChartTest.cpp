@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "Harness.h"
-#include "chart/CastCurrentChart.h"
-#include "chart/CurrentDateText.h"
+#include "model/CastCurrentChart.h"
+#include "model/CurrentDateText.h"
 #include "engine/Calendar.h"
 #include "engine/Cast.h"
 #include "engine/ChartDate.h"

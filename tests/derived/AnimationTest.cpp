@@ -5,7 +5,7 @@
 #include "Harness.h"
 #include "model/ChartRecord.h"
 #include "derived/Animation.h"
-#include "chart/CastCurrentChart.h"
+#include "model/CastCurrentChart.h"
 #include "model/CastState.h"
 #include "model/UniversalTime.h"
 #include "app/Dispatch.h"

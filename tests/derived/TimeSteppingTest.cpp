@@ -6,7 +6,7 @@
 #include "model/ChartRecord.h"
 #include "chart/TimeIncrement.h"
 #include "derived/TimeStepping.h"
-#include "chart/CastCurrentChart.h"
+#include "model/CastCurrentChart.h"
 #include "model/UniversalTime.h"
 #include "app/Dispatch.h"
 #include "services/WindowTable.h"

@@ -1,7 +1,7 @@
 // CastCurrentChart.cpp: the calculation of the Current chart.
-#include "chart/CastCurrentChart.h"
+#include "model/CastCurrentChart.h"
 
-#include "chart/CurrentDateText.h"
+#include "model/CurrentDateText.h"
 #include "engine/Calendar.h"
 #include "engine/Cast.h"
 #include "model/CastState.h"

@@ -1,10 +1,10 @@
 // BirthEntryCommit.cpp: the commit of an accepted Data Entry reading.
-#include "chart/BirthEntryCommit.h"
+#include "model/BirthEntryCommit.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "chart/CastCurrentChart.h"
+#include "model/CastCurrentChart.h"
 #include "model/CastState.h"
 #include "model/ChartRecord.h"
 #include "model/UniversalTime.h"

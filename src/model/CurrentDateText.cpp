@@ -1,5 +1,5 @@
 // CurrentDateText.cpp: the date and time texts of the Current chart.
-#include "chart/CurrentDateText.h"
+#include "model/CurrentDateText.h"
 
 #include "engine/ChartDate.h"
 #include "model/CastState.h"
