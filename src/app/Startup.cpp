@@ -284,7 +284,6 @@ void Shutdown() {
 void ResetProgramState() {
   InstallShellHooks({HandleEvent, RedrawByKind, IsTextKindCommand});
   ResetWindowTable();
-  model::ResetModes();
   ResetToolbar();
   chart::ResetChartRecords();
   engine::ResetEngineState();
@@ -295,7 +294,7 @@ void ResetProgramState() {
   output::ResetTextWindows();
   output::ResetCaptureFile();
   chart::ResetEntryDialogs();
-  ResetProgramData();
+  model::ResetProgramState();
   Abandon = false;
   DialogFontName = "SYSTEM";
 }

@@ -20,13 +20,14 @@
 #include "model/OrbTables.h"
 #include "engine/EngineState.h"
 #include "model/ProgramData.h"
+#include "model/ProgramState.h"
 #include "platform/Files.h"
 
 namespace programdata_test {
 
 inline void ResetDataTables() {
   engine::ResetEngineState();
-  model::ResetProgramData();
+  model::ResetProgramState();
   aspects::ResetAspectSet();
   aspects::DefaultOrbs = {};
   aspects::CurrentOrbs = {};
