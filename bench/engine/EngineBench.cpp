@@ -11,6 +11,7 @@
 
 #include "ElementFigures.h"
 #include "model/ChartRecord.h"
+#include "model/ProgramState.h"
 #include "engine/CastChart.h"
 #include "engine/Elements.h"
 #include "engine/EngineState.h"
@@ -19,7 +20,7 @@
 namespace {
 
 void SetUp(int year) {
-  chart::ResetChartRecords();
+  model::ResetProgramState();
   engine::ResetEngineState();
   for (int i = 0; i < engine::kElementFileCount; ++i) {
     engine::ElementTable[i] = elements::kElementFigures[i].value;

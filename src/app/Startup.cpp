@@ -285,7 +285,6 @@ void ResetProgramState() {
   InstallShellHooks({HandleEvent, RedrawByKind, IsTextKindCommand});
   ResetWindowTable();
   ResetToolbar();
-  chart::ResetChartRecords();
   engine::ResetEngineState();
   aspects::ResetAspectSet();
   aspects::ResetAspectListing();
@@ -293,7 +292,6 @@ void ResetProgramState() {
   display::ResetColours();
   output::ResetTextWindows();
   output::ResetCaptureFile();
-  chart::ResetEntryDialogs();
   model::ResetProgramState();
   Abandon = false;
   DialogFontName = "SYSTEM";

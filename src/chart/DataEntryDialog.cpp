@@ -33,8 +33,6 @@
 
 namespace chart {
 
-int EntryDialog = 0;
-
 namespace {
 
 using platform::ControlKind;
@@ -308,15 +306,6 @@ void DataEntryDialog() {
   } else {
     PutBack(before);
   }
-}
-
-void ResetEntryDialogs() {
-  ResetTimeIncrement();
-  TextAnswer.clear();
-  SelectionResult.clear();
-  DstUpdateTexts = {};
-  RealTimeDst = 0;
-  SolarTimeFlag = false;
 }
 
 std::optional<int> NewChart(int id) {

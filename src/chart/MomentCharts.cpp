@@ -18,8 +18,6 @@
 
 namespace chart {
 
-double RealTimeDst = 0;
-
 namespace {
 
 constexpr int kNoIcon = 0;

@@ -24,6 +24,7 @@
 #include "engine/EngineState.h"
 #include "engine/Houses.h"
 #include "model/ProgramData.h"
+#include "model/ProgramState.h"
 #include "platform/Files.h"
 
 namespace cli {
@@ -288,7 +289,7 @@ namespace {
 // 0, or the exit status after the message on standard error.
 int CastFromOptions(const std::vector<std::string>& args, ChartOptions& options) {
   if (!ParseOptions(args, options)) return kUsageError;
-  chart::ResetChartRecords();
+  model::Program.chart = chart::ChartTables{};
   engine::ResetEngineState();
   FixProgramDirectory(options.programDir);
   if (!LoadProgramTables("chart")) return kDataError;

@@ -13,12 +13,14 @@
 // the shell installs those before the start-up steps reset the state.
 #pragma once
 
+#include "model/ChartState.h"
 #include "model/CommonState.h"
 
 namespace model {
 
 struct ProgramState {
   CommonTables common;
+  chart::ChartTables chart;
 
   bool operator==(const ProgramState&) const = default;
 };

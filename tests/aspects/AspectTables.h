@@ -18,6 +18,7 @@
 #include "model/ChartRecord.h"
 #include "model/Modes.h"
 #include "model/ProgramData.h"
+#include "model/ProgramState.h"
 #include "output/CaptureFile.h"
 
 namespace aspects_test {
@@ -38,7 +39,7 @@ inline void InstallAspectTables() {
   aspects::ResetAspectSet();
   aspects::ResetAspectListing();
   SetAllOrbs(8);
-  chart::ResetChartRecords();
+  model::Program.chart = chart::ChartTables{};
   for (auto& row : chart::Current.Motion) row.fill(0);
   chart::ChartLabels[chart::kCurrentName] = "Test Chart";
   chart::ChartLabels[chart::kResidentName] = "Partner";

@@ -25,6 +25,7 @@
 #include "engine/Houses.h"
 #include "model/Modes.h"
 #include "model/ProgramData.h"
+#include "model/ProgramState.h"
 #include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -53,7 +54,7 @@ class DisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     LoadStagedData();
-    chart::ResetChartRecords();
+    model::Program.chart = chart::ChartTables{};
     aspects::ResetAspectSet();
     for (int a = 1; a <= 16; ++a) aspects::CurrentOrbs[a] = aspects::DefaultOrbs[a] = 8;
     display::SetAspectReadings(display::AspectReadings{});

@@ -4,6 +4,7 @@
 
 #include "EngineTestSupport.h"
 #include "model/ChartRecord.h"
+#include "model/ProgramState.h"
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
 
@@ -76,7 +77,7 @@ TEST(Calendar, DayNumberToDateInvertsDateToDayNumber) {
       {"RT7", 3, 1, 1, 1, 1}, {"RT8", 20, 17, 20, 7, 1969},
   };
   for (const auto& r : rows) {
-    chart::ResetChartRecords();
+    model::ResetProgramState();
     auto& ut = chart::Current.UtFields;
     ut[chart::kHour] = r.hour;
     ut[chart::kMinute] = r.minute;

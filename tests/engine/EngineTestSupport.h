@@ -1,8 +1,9 @@
 // EngineTestSupport.h: set-up helpers shared by the engine tests.
 //
-// FreshEngine puts the chart and engine tables back to their start-up values
-// and fills ElementTable from the figures of the element file. SetBirth and
-// SetUtMoment fill the Current chart as the data entry commit does.
+// FreshEngine puts the program state and the engine tables back to their
+// start-up values and fills ElementTable from the figures of the element
+// file. SetBirth and SetUtMoment fill the Current chart as the data entry
+// commit does.
 #pragma once
 
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "ElementFigures.h"
 #include "model/ChartRecord.h"
+#include "model/ProgramState.h"
 #include "engine/CastChart.h"
 #include "engine/Elements.h"
 #include "engine/EngineState.h"
@@ -18,7 +20,7 @@
 namespace enginetest {
 
 inline void FreshEngine() {
-  chart::ResetChartRecords();
+  model::ResetProgramState();
   engine::ResetEngineState();
   for (int i = 0; i < engine::kElementFileCount; ++i) {
     engine::ElementTable[i] = elements::kElementFigures[i].value;
