@@ -286,8 +286,6 @@ void ResetProgramState() {
   ResetWindowTable();
   ResetToolbar();
   engine::ResetEngineState();
-  aspects::ResetAspectSet();
-  aspects::ResetAspectListing();
   display::ResetAspectLines();
   display::ResetColours();
   output::ResetTextWindows();

@@ -13,6 +13,7 @@
 // the shell installs those before the start-up steps reset the state.
 #pragma once
 
+#include "model/AspectState.h"
 #include "model/ChartState.h"
 #include "model/CommonState.h"
 
@@ -21,6 +22,7 @@ namespace model {
 struct ProgramState {
   CommonTables common;
   chart::ChartTables chart;
+  aspects::AspectTables aspects;
 
   bool operator==(const ProgramState&) const = default;
 };

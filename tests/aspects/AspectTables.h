@@ -36,8 +36,7 @@ inline void InstallAspectTables() {
   model::PlanetNames = {"", "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
                         "Neptune", "Pluto", "N.Node", "Ascendant", "M.C.", "Fortuna", "Vertex", "East Point"};
   for (auto& row : model::ConjunctionNature) row.fill(0);
-  aspects::ResetAspectSet();
-  aspects::ResetAspectListing();
+  model::Program.aspects = aspects::AspectTables{};
   SetAllOrbs(8);
   model::Program.chart = chart::ChartTables{};
   for (auto& row : chart::Current.Motion) row.fill(0);

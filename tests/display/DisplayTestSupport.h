@@ -55,7 +55,7 @@ class DisplayTest : public ::testing::Test {
   void SetUp() override {
     LoadStagedData();
     model::Program.chart = chart::ChartTables{};
-    aspects::ResetAspectSet();
+    model::Program.aspects = aspects::AspectTables{};
     for (int a = 1; a <= 16; ++a) aspects::CurrentOrbs[a] = aspects::DefaultOrbs[a] = 8;
     display::SetAspectReadings(display::AspectReadings{});
     display::PrintState = {};

@@ -5,7 +5,9 @@
 // it, points platform::ProgramDirectory at it for the test's lifetime and
 // removes it afterwards; Write and Read take the program's backslash paths.
 // ResetDataTables puts the tables the loaders fill back to their start-up
-// values (the engine's own tables through engine::ResetEngineState). Header only; used by test_programdata alone.
+// values: the program state (model::ResetProgramState) and the engine's own
+// tables (engine::ResetEngineState). Header only; used by test_programdata
+// alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,9 +30,6 @@ namespace programdata_test {
 inline void ResetDataTables() {
   engine::ResetEngineState();
   model::ResetProgramState();
-  aspects::ResetAspectSet();
-  aspects::DefaultOrbs = {};
-  aspects::CurrentOrbs = {};
   platform::SetWriteFault(nullptr);
 }
 
