@@ -286,8 +286,6 @@ void ResetProgramState() {
   ResetWindowTable();
   ResetToolbar();
   engine::ResetEngineState();
-  display::ResetAspectLines();
-  display::ResetColours();
   output::ResetTextWindows();
   output::ResetCaptureFile();
   model::ResetProgramState();

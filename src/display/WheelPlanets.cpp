@@ -26,9 +26,6 @@
 
 namespace display {
 
-GlyphSlotTable GlyphSlots{};
-bool EclipseFlag = false;
-
 namespace {
 
 using platform::Canvas;

@@ -16,6 +16,7 @@
 #include "model/AspectState.h"
 #include "model/ChartState.h"
 #include "model/CommonState.h"
+#include "model/DisplayState.h"
 
 namespace model {
 
@@ -23,6 +24,7 @@ struct ProgramState {
   CommonTables common;
   chart::ChartTables chart;
   aspects::AspectTables aspects;
+  display::DisplayTables display;
 
   bool operator==(const ProgramState&) const = default;
 };
