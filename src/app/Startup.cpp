@@ -283,14 +283,11 @@ void Shutdown() {
 
 void ResetProgramState() {
   InstallShellHooks({HandleEvent, RedrawByKind, IsTextKindCommand});
-  ResetWindowTable();
-  ResetToolbar();
+  DestroyContentWindows();
   engine::ResetEngineState();
   output::ResetTextWindows();
   output::ResetCaptureFile();
   model::ResetProgramState();
-  Abandon = false;
-  DialogFontName = "SYSTEM";
 }
 
 }  // namespace app

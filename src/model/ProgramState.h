@@ -17,11 +17,13 @@
 #include "model/ChartState.h"
 #include "model/CommonState.h"
 #include "model/DisplayState.h"
+#include "model/WindowState.h"
 
 namespace model {
 
 struct ProgramState {
   CommonTables common;
+  services::WindowTables windows;
   chart::ChartTables chart;
   aspects::AspectTables aspects;
   display::DisplayTables display;
