@@ -284,9 +284,8 @@ void Shutdown() {
 void ResetProgramState() {
   InstallShellHooks({HandleEvent, RedrawByKind, IsTextKindCommand});
   DestroyContentWindows();
+  output::ReleaseCaptureFile();
   engine::ResetEngineState();
-  output::ResetTextWindows();
-  output::ResetCaptureFile();
   model::ResetProgramState();
 }
 

@@ -17,6 +17,7 @@
 #include "model/ChartState.h"
 #include "model/CommonState.h"
 #include "model/DisplayState.h"
+#include "model/OutputState.h"
 #include "model/WindowState.h"
 
 namespace model {
@@ -25,6 +26,7 @@ struct ProgramState {
   CommonTables common;
   services::WindowTables windows;
   chart::ChartTables chart;
+  output::OutputTables output;
   aspects::AspectTables aspects;
   display::DisplayTables display;
 

@@ -17,9 +17,6 @@
 
 namespace output {
 
-bool CaptureOpen = false;
-bool PrinterOutputActive = false;
-
 namespace {
 
 constexpr int kCaptureItem = 107;
@@ -104,13 +101,6 @@ std::optional<int> ToggleCaptureFile(int) {
   }
   services::UpdateChartPanel();
   return std::nullopt;
-}
-
-void ResetCaptureFile() {
-  ReleaseCaptureFile();
-  CaptureOpen = false;
-  PrinterOutputActive = false;
-  services::CaptureIndicator = false;
 }
 
 }  // namespace output
