@@ -14,8 +14,10 @@
 #pragma once
 
 #include "model/AspectState.h"
+#include "model/ChartFileState.h"
 #include "model/ChartState.h"
 #include "model/CommonState.h"
+#include "model/DerivedState.h"
 #include "model/DisplayState.h"
 #include "model/OutputState.h"
 #include "model/WindowState.h"
@@ -29,6 +31,8 @@ struct ProgramState {
   output::OutputTables output;
   aspects::AspectTables aspects;
   display::DisplayTables display;
+  chartfiles::ChartFileTables chartfiles;
+  derived::DerivedTables derived;
 
   bool operator==(const ProgramState&) const = default;
 };
