@@ -39,7 +39,8 @@ namespace {
 constexpr std::array<std::int16_t, 11> kContrastRow = {0, 0, 2, 0, 2, 0, 2, 0, 2, 2, 0};
 
 // The drawing colours of items 1..19 as last applied.
-std::array<platform::Colour, kColourItems + 1>& drawingColours = model::Program.display.DrawingColours;
+std::array<platform::Colour, kColourItems + 1>& drawingColours =
+    model::Program.display.DrawingColours;
 
 }  // namespace
 
