@@ -122,6 +122,7 @@ bool ReadSettingsAndBuildFrame() {
 }  // namespace
 
 bool StartupSteps(const StartupOptions& options) {
+  model::ResetProgramState();
   platform::InitHost();
   FixProgramDirectory(options);
   StartUserPrep();
