@@ -7,11 +7,12 @@
 // RedrawWindow, SnapshotWindow, CheckResources and ShowNotice. The tables
 // are members of the program state (model::Program.windows, start-up values
 // and kWindowLimit, the highest content window number, in
-// model/WindowState.h); DestroyContentWindows closes the windows they list
+// model/WindowState.h); DestroyContentWindows destroys the windows they list
 // before the program state is reset.
 // The program's event handler and the per-kind redraw are installed here by
 // the frame at start-up, so lower subsystems can call RedrawWindow and run
-// dialogs without depending on the frame.
+// dialogs without depending on the frame; they are not program state and
+// stay installed over a reset of it.
 #pragma once
 
 #include <array>
