@@ -260,21 +260,9 @@ void Shutdown() {
 
 void ResetProgramState() {
   InstallShellHooks({HandleEvent, RedrawByKind, IsTextKindCommand});
-  ResetWindowTable();
-  model::ResetModes();
-  ResetToolbar();
-  chart::ResetChartRecords();
-  model::Cast = model::CastState{};
-  aspects::ResetAspectSet();
-  aspects::ResetAspectListing();
-  display::ResetAspectLines();
-  display::ResetColours();
-  output::ResetTextWindows();
-  output::ResetCaptureFile();
-  chart::ResetEntryDialogs();
-  ResetProgramData();
-  Abandon = false;
-  DialogFontName = "SYSTEM";
+  DestroyContentWindows();
+  output::ReleaseCaptureFile();
+  model::ResetProgramState();
 }
 
 }  // namespace app

@@ -20,15 +20,6 @@
 
 namespace aspects {
 
-std::int16_t AspectMode = 1;
-int FirstPointLimit = 10;
-bool SecondFromNext = true;
-int SecondPointLimit = 14;
-std::string ModeTitle, NameLine, OrbUnit = " Deg's", OrbText;
-std::array<std::int16_t, 17> AspectCounts{};
-bool GridMode = false;
-std::array<std::array<double, 11>, 11> ParallelOrbs{};
-
 namespace {
 
 constexpr int kLastPlanet = 10;
@@ -220,20 +211,6 @@ std::string SummaryLine() {
   return " SUMMARY: Con." + std::to_string(AspectCounts[1]) + "  Opp." + std::to_string(AspectCounts[2]) +
          "  Tri." + std::to_string(AspectCounts[3]) + "  Sqr." + std::to_string(AspectCounts[4]) + "  Sex." +
          std::to_string(AspectCounts[5]);
-}
-
-void ResetAspectListing() {
-  AspectMode = 1;
-  FirstPointLimit = 10;
-  SecondFromNext = true;
-  SecondPointLimit = 14;
-  ModeTitle.clear();
-  NameLine.clear();
-  OrbUnit = " Deg's";
-  OrbText.clear();
-  AspectCounts.fill(0);
-  GridMode = false;
-  for (auto& row : ParallelOrbs) row.fill(-1);
 }
 
 }  // namespace aspects

@@ -5,7 +5,9 @@
 // ranges, ModeTitle, NameLine, OrbUnit, OrbText, AspectCounts), GridMode,
 // ParallelOrbs, and ListAspects (to the report file in text mode, to the
 // Disk Capture File otherwise), AspectListingLines (the capture form in
-// memory), ListParallels and SummaryLine.
+// memory), ListParallels and SummaryLine. The mode and listing state are
+// members of the program state (model::Program.aspects, start-up values in
+// model/AspectState.h).
 //
 // Modes: 1 Full Orb, 2 compared charts to 1 degree, 3 to 1 degree, 4
 // compared charts Full Orb, 5 Extended (every pair of the Current chart in
@@ -20,32 +22,36 @@
 #include <string>
 #include <vector>
 
+#include "model/ProgramState.h"
+
 namespace aspects {
 
-extern std::int16_t AspectMode;
+inline std::int16_t& AspectMode = model::Program.aspects.AspectMode;
 
 // The point ranges of the mode in force: first points 1..FirstPointLimit;
 // second points from i + 1 (SecondFromNext) or 1, up to SecondPointLimit.
-extern int FirstPointLimit;
-extern bool SecondFromNext;
-extern int SecondPointLimit;
+inline int& FirstPointLimit = model::Program.aspects.FirstPointLimit;
+inline bool& SecondFromNext = model::Program.aspects.SecondFromNext;
+inline int& SecondPointLimit = model::Program.aspects.SecondPointLimit;
 
-extern std::string ModeTitle;   // "ASPECTS FULL ORB..", "ASPECTS TO 1 DEG..", "ASPECTS EXT.."
-extern std::string NameLine;    // " " + the chart name(s)
-extern std::string OrbUnit;     // " Deg's" or " Min's"
-extern std::string OrbText;     // closeness of the pair listed last, at most 3 characters
+// "ASPECTS FULL ORB..", "ASPECTS TO 1 DEG..", "ASPECTS EXT..".
+inline std::string& ModeTitle = model::Program.aspects.ModeTitle;
+inline std::string& NameLine = model::Program.aspects.NameLine;   // " " + the chart name(s)
+inline std::string& OrbUnit = model::Program.aspects.OrbUnit;     // " Deg's" or " Min's"
+// The closeness of the pair listed last, at most 3 characters.
+inline std::string& OrbText = model::Program.aspects.OrbText;
 
 // Aspects counted by the last listing, grid, graphic display or chart
 // window (AspectIndex 1..16).
-extern std::array<std::int16_t, 17> AspectCounts;
+inline std::array<std::int16_t, 17>& AspectCounts = model::Program.aspects.AspectCounts;
 
 // True while the aspect grid is the aspect display in force.
-extern bool GridMode;
+inline bool& GridMode = model::Program.aspects.GridMode;
 
 // ParallelOrbs[i][j] (planets 1..10, i < j): the declination difference of
 // each parallel or contra-parallel found by the last ListParallels, -1
 // where there was none.
-extern std::array<std::array<double, 11>, 11> ParallelOrbs;
+inline ParallelOrbTable& ParallelOrbs = model::Program.aspects.ParallelOrbs;
 
 // x: a command 137..141 or 147..151, or a mode 1..5 itself (any other
 // value gives mode 1). Sets AspectMode, the ranges, the orbs (configured in
@@ -75,8 +81,5 @@ std::string ListParallels();
 
 // " SUMMARY: Con.n  Opp.n  Tri.n  Sqr.n  Sex.n" from AspectCounts.
 std::string SummaryLine();
-
-// The start-up values of the state above.
-void ResetAspectListing();
 
 }  // namespace aspects

@@ -35,8 +35,6 @@
 
 namespace chart {
 
-int EntryDialog = 0;
-
 namespace {
 
 using platform::ControlKind;
@@ -310,15 +308,6 @@ void DataEntryDialog() {
   } else {
     PutBack(before);
   }
-}
-
-void ResetEntryDialogs() {
-  ResetTimeIncrement();
-  TextAnswer.clear();
-  SelectionResult.clear();
-  DstUpdateTexts = {};
-  RealTimeDst = 0;
-  SolarTimeFlag = false;
 }
 
 std::optional<int> NewChart(int id) {

@@ -5,7 +5,7 @@
 // order, the three "Help" buttons, "&Clear", "&Abort", "&OK" and the prompt
 // line), EntryDialog (the handle of the open dialog, through which the place,
 // zone and daylight-saving help fill its fields), the field helpers,
-// DataEntryDialog, ResetEntryDialogs and the handler NewChart.
+// DataEntryDialog and the handler NewChart.
 //
 // The texts are read and checked by ReadBirthEntry (BirthDataReader.h) and
 // committed by CommitBirthEntry (BirthEntryCommit.h), the same code as
@@ -14,6 +14,8 @@
 
 #include <optional>
 #include <string>
+
+#include "model/ProgramState.h"
 
 namespace chart {
 
@@ -28,7 +30,7 @@ enum DataEntryControl : int {
 };
 
 // The handle of the open Data Entry dialog; 0 while none is open.
-extern int EntryDialog;
+inline int& EntryDialog = model::Program.chart.EntryDialog;
 
 // The text of a field of the open dialog ("" when none is open), at most 50
 // characters and without surrounding blanks, as OK reads it.
@@ -51,11 +53,6 @@ void FocusEntryField(int control);
 // failed OK or of the zone help is left in it. While the dialog runs,
 // services::DataEntryRunning is set and no window snapshot is taken.
 void DataEntryDialog();
-
-// Puts the program-wide tables of the input dialogs back to their start-up
-// values: TimeIncrement, TextAnswer, SelectionResult, DstUpdateTexts,
-// RealTimeDst and SolarTimeFlag.
-void ResetEntryDialogs();
 
 // The command " &New Chart" (111): the dialog, then unless it was abandoned
 // the chart in a new window of kind 111; the chart panel is refreshed in

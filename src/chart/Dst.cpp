@@ -10,8 +10,6 @@
 
 namespace chart {
 
-DstUpdateFields DstUpdateTexts;
-
 namespace {
 
 constexpr char kRegionFile[] = "\\data\\dsthd";

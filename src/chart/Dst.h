@@ -31,6 +31,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ProgramState.h"
+
 namespace chart {
 
 // ---- 1. Records and the day count -------------------------------------------
@@ -140,16 +142,9 @@ FlexibleTime ReadFlexibleTime(std::string_view text);
 
 // ---- 5. Updating the database ----------------------------------------------------
 
-// The five texts of the update dialog; they keep their values for the next
-// use in the same run.
-struct DstUpdateFields {
-  std::string startDate;
-  std::string startTime;
-  std::string endDate;
-  std::string endTime;
-  std::string hours;
-};
-extern DstUpdateFields DstUpdateTexts;
+// The five texts of the update dialog (DstUpdateFields, model/ChartState.h);
+// they keep their values for the next use in the same run.
+inline DstUpdateFields& DstUpdateTexts = model::Program.chart.DstUpdateTexts;
 
 enum class DstUpdateField { kNone, kStartDate, kStartTime, kEndDate, kEndTime };
 

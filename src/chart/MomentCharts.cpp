@@ -20,8 +20,6 @@
 
 namespace chart {
 
-double RealTimeDst = 0;
-
 namespace {
 
 constexpr int kNoIcon = 0;

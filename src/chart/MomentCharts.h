@@ -11,11 +11,13 @@
 
 #include <optional>
 
+#include "model/ProgramState.h"
+
 namespace chart {
 
 // Hours of daylight saving for " &Real Time": 0, 0.5, 1 or 2; asked with
 // " Select Daylight Saving - Hours" the first time in a run (model::DstAsked).
-extern double RealTimeDst;
+inline double& RealTimeDst = model::Program.chart.RealTimeDst;
 
 // Asks for a date ("Date Input", opened with the Current chart's date text)
 // and sets the Current chart to 12:00 universal time of that date at

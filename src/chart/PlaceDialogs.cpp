@@ -16,8 +16,6 @@
 
 namespace chart {
 
-std::string SelectionResult;
-
 namespace {
 
 using platform::ControlKind;

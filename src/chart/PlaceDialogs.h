@@ -11,13 +11,15 @@
 
 #include <string>
 
+#include "model/ProgramState.h"
+
 namespace chart {
 
 // The kinds of list SelectEntryDialog fills.
 enum class SelectKind : int { kPlaces = 1, kDstRegions = 2, kTimeZones = 3 };
 
 // The line chosen in the last selection list; empty when none was chosen.
-extern std::string SelectionResult;
+inline std::string& SelectionResult = model::Program.chart.SelectionResult;
 
 // Shows "Kestrel For Windows" (400 by 240, centred): "Select Entry", a list
 // filled by the kind's filler under a busy cursor, "&Cancel" and "&OK".

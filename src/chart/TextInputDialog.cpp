@@ -7,8 +7,6 @@
 
 namespace chart {
 
-std::string TextAnswer;
-
 namespace {
 
 using platform::ControlKind;

@@ -8,10 +8,12 @@
 
 #include <string>
 
+#include "model/ProgramState.h"
+
 namespace chart {
 
 // The answer of the last text input dialog; empty at start-up.
-extern std::string TextAnswer;
+inline std::string& TextAnswer = model::Program.chart.TextAnswer;
 
 // Shows the dialog (313 by 170, centred) with prompt above an edit field
 // holding answer. "&OK", or Enter in the field, copies the field into answer

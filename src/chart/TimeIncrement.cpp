@@ -8,8 +8,6 @@
 
 namespace chart {
 
-std::array<std::string, 6> TimeIncrement{"", "6", "", "", "", ""};
-
 namespace {
 
 using platform::ControlKind;
@@ -40,8 +38,6 @@ void StoreIncrement(int dialog) {
 }
 
 }  // namespace
-
-void ResetTimeIncrement() { TimeIncrement = {"", "6", "", "", "", ""}; }
 
 void SetIncrement() {
   int dialog = BuildIncrementDialog();

@@ -11,13 +11,13 @@
 #include <optional>
 #include <string>
 
+#include "model/ProgramState.h"
+
 namespace chart {
 
-// Index 1..5 (entry 0 unused). At start-up entry 1 is "6", the others empty.
-extern std::array<std::string, 6> TimeIncrement;
-
-// Puts TimeIncrement back to its start-up value.
-void ResetTimeIncrement();
+// Index 1..5 (entry 0 unused). At start-up entry 1 is "6", the others empty
+// (a member of the program state, model/ChartState.h).
+inline std::array<std::string, 6>& TimeIncrement = model::Program.chart.TimeIncrement;
 
 // Runs "Set Time Increment": five fields in a row filled with the table;
 // "&OK" stores them, each stripped of surrounding blanks, without any check;

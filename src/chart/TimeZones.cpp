@@ -9,8 +9,6 @@
 
 namespace chart {
 
-bool SolarTimeFlag = false;
-
 namespace {
 
 constexpr char kTimeZoneFile[] = "\\data\\timezone.txt";

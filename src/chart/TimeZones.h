@@ -23,12 +23,13 @@
 #include <vector>
 
 #include "model/ProgramData.h"
+#include "model/ProgramState.h"
 
 namespace chart {
 
 // Set by the time-zone help "By &Solar Time", cleared by "By &Longitude";
-// the chart header reads and clears it.
-extern bool SolarTimeFlag;
+// the chart header reads and clears it. A member of the program state.
+inline bool& SolarTimeFlag = model::Program.chart.SolarTimeFlag;
 
 using ZoneRows = std::array<model::ZoneRow, 34>;  // rows 1..33
 

@@ -20,8 +20,6 @@
 
 namespace chartfiles {
 
-std::array<std::string, kCategoryCount + 1> CategoryNames;
-
 namespace {
 
 // ---- Categories ------------------------------------------------------------

@@ -14,7 +14,9 @@
 // file, and the charts before it are sorted among themselves, so every saved
 // chart is listed. A chart's position is its line number (1 = first line).
 // Every write replaces the file whole (platform::WriteFileAtomic); a failed
-// write is told to the user and leaves the old file.
+// write is told to the user and leaves the old file. CategoryNames is a
+// member of the program state (model::Program.chartfiles, kCategoryCount in
+// model/ChartFileState.h).
 #pragma once
 
 #include <array>
@@ -23,13 +25,14 @@
 #include <vector>
 
 #include "model/ChartLine.h"
+#include "model/ProgramState.h"
 
 namespace chartfiles {
 
-constexpr int kCategoryCount = 12;
-
-// The names used in messages, 1..12, blanks included (" Friends").
-extern std::array<std::string, kCategoryCount + 1> CategoryNames;
+// The names used in messages, 1..12 (kCategoryCount), blanks included
+// (" Friends").
+inline std::array<std::string, kCategoryCount + 1>& CategoryNames =
+    model::Program.chartfiles.CategoryNames;
 
 // Fills CategoryNames from the program's built-in list.
 void ReadCategoryNames();

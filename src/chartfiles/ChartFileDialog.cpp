@@ -19,10 +19,6 @@
 
 namespace chartfiles {
 
-int ChartCategory = 1;
-std::string CategoryFilePath;
-std::string SelectedLine;
-
 namespace {
 
 using platform::ControlKind;
@@ -54,7 +50,8 @@ struct DialogRun {
   bool loaded = false;
 };
 
-int openDialog = 0;   // the dialog whose list FillChartList fills
+// The dialog whose list FillChartList fills.
+int& openDialog = model::Program.chartfiles.OpenDialog;
 
 // ---- Building the dialog -------------------------------------------------------
 

@@ -5,18 +5,22 @@
 // ChartFileDialog in its three modes, FillChartList, and the handlers of
 // commands 101, 102 and 103 for the dispatcher. Coordinates are dialog
 // units of the platform layer, relative to the main window's client area.
+// The dialog state is a member of the program state
+// (model::Program.chartfiles).
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "model/ProgramState.h"
+
 namespace chartfiles {
 
 // The category in force (1..12), its file's host path, and the list line
 // chosen in the dialog now open (empty when none).
-extern int ChartCategory;
-extern std::string CategoryFilePath;
-extern std::string SelectedLine;
+inline int& ChartCategory = model::Program.chartfiles.ChartCategory;
+inline std::string& CategoryFilePath = model::Program.chartfiles.CategoryFilePath;
+inline std::string& SelectedLine = model::Program.chartfiles.SelectedLine;
 
 // mode "Load File..", "Save File.." or "Kill File.." (its first two
 // characters select the mode). Load mode ends with services::Abandon cleared

@@ -26,6 +26,7 @@
 #include "model/CastState.h"
 #include "engine/Houses.h"
 #include "model/ProgramData.h"
+#include "model/ProgramState.h"
 #include "platform/Files.h"
 
 namespace cli {

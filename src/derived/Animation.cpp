@@ -22,8 +22,6 @@
 
 namespace derived {
 
-AnimationState Animation;
-
 namespace {
 
 constexpr int kTicksPerFrame = 2;   // about nine frames a second
@@ -108,7 +106,7 @@ void DrawAnimationFrame(platform::Canvas& canvas) {
 std::optional<int> AnimateChart(int id) {
   int n = services::OpenWindow(" Animate", id);
   if (n == 0) return std::nullopt;
-  ResetAnimation();
+  Animation = AnimationState{};
   DropDaylightSaving();
   model::Cast.FastMode = true;
   while (TakeEvents(n)) {
@@ -128,7 +126,5 @@ std::optional<int> AnimateChart(int id) {
   }
   return std::nullopt;
 }
-
-void ResetAnimation() { Animation = AnimationState{}; }
 
 }  // namespace derived

@@ -80,8 +80,6 @@ void ScreenLine(platform::Canvas& canvas, platform::Colour colour, std::int16_t 
 
 }  // namespace
 
-std::int16_t HubSunMoonAspect = 0;
-
 void DrawAspectLine(platform::Canvas& canvas, int a, int i, int j, double lambda1, double r1, double lambda2,
                     double r2, int mode) {
   if (a < kConjunct || a > kLastDrawnAspect) return;
@@ -131,11 +129,6 @@ void DrawHubAspectLines(platform::Canvas& canvas) {
                      lon[static_cast<std::size_t>(j)], lineRadius, r.aspect == kConjunct ? 0 : 1);
     }
   }
-}
-
-void ResetAspectLines() {
-  InstallStandardLineStyles();
-  HubSunMoonAspect = 0;
 }
 
 }  // namespace display

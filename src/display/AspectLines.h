@@ -8,19 +8,21 @@
 // (display::Wheel); radii in pixels, longitudes in degrees. Colours are the
 // items of the colour table: HARMONIOUS, STRESSFUL and NEUTRAL by the
 // aspect's nature, MINOR for aspects 6..9. Aspects 10..16 are never drawn.
+// HubSunMoonAspect is a member of the program state (model::Program.display).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "model/Colours.h"
+#include "model/ProgramState.h"
 #include "platform/Canvas.h"
 
 namespace display {
 
 // The AspectIndex found between the Sun and the Moon by the last hub
 // drawing, 0 when none.
-extern std::int16_t HubSunMoonAspect;
+inline std::int16_t& HubSunMoonAspect = model::Program.display.HubSunMoonAspect;
 
 // Draws aspect a between points i and j: a line from (lambda1, r1) to
 // (lambda2, r2) for aspects 2..9, on screen repeated floor(SX) times one
@@ -36,8 +38,5 @@ void DrawAspectLine(platform::Canvas& canvas, int a, int i, int j, double lambda
 // 0.25 S - 2 SX, conjunctions as small circles at 0.28 S. Fills
 // AspectCounts and SunMoonAspect; leaves AspectTestCount at 6.
 void DrawHubAspectLines(platform::Canvas& canvas);
-
-// The start-up values: the standard row, no Sun-Moon aspect.
-void ResetAspectLines();
 
 }  // namespace display

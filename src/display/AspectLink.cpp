@@ -14,7 +14,7 @@ namespace display {
 
 namespace {
 
-std::optional<AspectReadings> testReadings;
+std::optional<AspectReadings>& testReadings = model::Program.display.TestReadings;
 
 }  // namespace
 

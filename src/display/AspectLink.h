@@ -10,12 +10,15 @@
 //
 // The readings come from the aspect subsystem's hub drawing and aspect test
 // (aspects/AspectLines.h, aspects/FindAspect.h). Tests can set readings of
-// their own (SetAspectReadings) to exercise the eclipse paths.
+// their own (SetAspectReadings) to exercise the eclipse paths; the readings
+// set are a member of the program state (model::Program.display), so the
+// program reset drops them.
 #pragma once
 
 #include <array>
 #include <optional>
 
+#include "model/ProgramState.h"
 #include "platform/Canvas.h"
 
 namespace display {
@@ -34,13 +37,9 @@ int HubAspectCount(int aspect);
 // The aspect lines in the hub of the wheel, for the geometry in force.
 void DrawWheelAspects(platform::Canvas& canvas);
 
-// Test readings in place of the aspect subsystem's; nothing restores the
-// "no aspect" readings.
-struct AspectReadings {
-  int sunMoon = 0;
-  int sunNode = 0;
-  std::array<int, 6> counts{};   // aspects 1..5
-};
+// Test readings (AspectReadings: the Sun-Moon and Sun-Node aspects, the
+// counts of aspects 1..5) in place of the aspect subsystem's; nothing but
+// std::nullopt or the program reset restores the subsystem's readings.
 void SetAspectReadings(std::optional<AspectReadings> readings);
 
 }  // namespace display

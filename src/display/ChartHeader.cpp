@@ -23,18 +23,12 @@
 
 namespace display {
 
-std::string ZoneText;
-
 namespace {
 
 using platform::Canvas;
 
-struct Rotation {
-  std::string label;
-  double ascendant;
-  double cusp1;
-};
-std::optional<Rotation> rotation;
+// The rotation noted last, with the Ascendant and cusp 1 it was made for.
+std::optional<HouseRotation>& rotation = model::Program.display.Rotation;
 
 std::string Trimmed(const std::string& text) {
   std::size_t first = text.find_first_not_of(' ');
@@ -142,7 +136,7 @@ std::string HouseSystemLabel() {
 }
 
 void NoteRotation(const std::string& label) {
-  rotation = Rotation{label, chart::Current.Longitude[chart::kAscendant], chart::Current.Cusp[1]};
+  rotation = HouseRotation{label, chart::Current.Longitude[chart::kAscendant], chart::Current.Cusp[1]};
 }
 
 void ForgetRotation() { rotation.reset(); }

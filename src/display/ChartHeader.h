@@ -7,10 +7,13 @@
 // header formed, also read by the Planetary Data listing), and the house
 // system label with its rotated form (NoteRotation, HouseSystemLabel).
 // Positions are virtual units of the 640 x 480 screen (ChartText.h).
+// ZoneText and the rotation noted are members of the program state
+// (model::Program.display).
 #pragma once
 
 #include <string>
 
+#include "model/ProgramState.h"
 #include "platform/Canvas.h"
 
 namespace display {
@@ -23,7 +26,8 @@ void DrawCountsAndCusps(platform::Canvas& canvas);
 // name from the zone table, "LT.GMT" at offset 0, "Solar " for solar time or
 // a zone without a name. Forming it clears chart::SolarTimeFlag.
 std::string FormZoneText();
-extern std::string ZoneText;   // as last formed by DrawChartHeader
+// As last formed by DrawChartHeader.
+inline std::string& ZoneText = model::Program.display.ZoneText;
 
 // The house-system label: after " R&otate Chart" the chosen point's name or
 // "0 Deg. Aries" while the rotated Ascendant is in the Current chart;

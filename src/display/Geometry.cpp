@@ -8,9 +8,6 @@
 
 namespace display {
 
-ChartGeometry Wheel;
-PrintSettings PrintState;
-
 namespace {
 
 // The centre of the page or client area before the shift.

@@ -4,7 +4,9 @@
 // the client size of the window or from the printed page), PrintState (what
 // the printing subsystem tells the drawing: printing, page and options),
 // ComputeGeometry, ShiftWheelCentre, PolarToScreen, ToPixel and the pen
-// width rule shared by every thin line of a printed chart.
+// width rule shared by every thin line of a printed chart. Wheel and
+// PrintState are members of the program state (model::Program.display, their
+// types ChartGeometry and PrintSettings in model/DisplayState.h).
 //
 // Units: pixels (doubles, truncated toward zero once per primitive); the
 // virtual screen is 640 x 480 units; longitudes in degrees. The wheel puts
@@ -12,34 +14,18 @@
 // counter-clockwise.
 #pragma once
 
+#include "model/ProgramState.h"
 #include "services/ChartFont.h"  // ToPixel
 
 namespace display {
 
-struct ChartGeometry {
-  double CX = 0, CY = 0;       // centre (shifted by ShiftWheelCentre)
-  double S = 0;                // size unit: the smaller half-size, taken unshifted
-  double SX = 0, SY = 0;       // pixels per virtual unit
-  double cellWidth = 0, cellHeight = 0;   // the chart font's character cell
-  double S480 = 0;             // glyph unit: 2 S / 480
-  double GlyphSize = 0;        // side of a stretched glyph
-  int width = 0, height = 0;   // client size (or page) in pixels
-  bool maximised = false;      // the window is maximised
-};
-
-// The geometry in force.
-extern ChartGeometry Wheel;
+// The geometry in force: centre, size unit, pixels per virtual unit, the
+// chart font's cell, the glyph unit and size, the client size.
+inline ChartGeometry& Wheel = model::Program.display.Wheel;
 
 // Printing and its options (the printing subsystem sets them while a chart
 // is printed; all off otherwise).
-struct PrintSettings {
-  bool printing = false;
-  int pageWidth = 0, pageHeight = 0;
-  bool suppressHardFill = false;     // "Suppress Hard Fill"
-  bool fullPresentation = false;     // " Full Presentation Chart"
-  bool fullResolution = false;       // print resolution "100%"
-};
-extern PrintSettings PrintState;
+inline PrintSettings& PrintState = model::Program.display.PrintState;
 
 // Recomputes Wheel for a client area of width x height pixels (the page
 // when printing). wheelOnly is the Display Wheel Only option.

@@ -21,10 +21,6 @@
 
 namespace display {
 
-std::array<std::string, kListingLines> ListingLines;
-std::int16_t PositiveCount = 0, NegativeCount = 0;
-std::array<std::int16_t, 8> TraitCounts{};
-std::array<std::array<int, 3>, 13> SignQualities{};
 const std::string PolarityString = "+-+-+-+-+-+-";
 
 namespace {

@@ -27,9 +27,6 @@
 
 namespace display {
 
-GlyphSlotTable GlyphSlots{};
-bool EclipseFlag = false;
-
 namespace {
 
 using platform::Canvas;

@@ -11,20 +11,22 @@
 // tests only its own slot and claims three (its own and both neighbours), so
 // points 10 degrees apart share a ring and points 5 degrees apart do not.
 // Slots do not wrap: slot 72 (360 degrees) and slot 1 are not neighbours.
+// GlyphSlots and EclipseFlag are members of the program state
+// (model::Program.display; GlyphSlotTable, kGlyphRows and kGlyphSlots in
+// model/DisplayState.h).
 #pragma once
 
 #include <array>
 
+#include "model/ProgramState.h"
 #include "platform/Canvas.h"
 
 namespace display {
 
-constexpr int kGlyphRows = 14;    // rows 0..13
-constexpr int kGlyphSlots = 75;   // slots 0..74
-using GlyphSlotTable = std::array<std::array<bool, kGlyphSlots>, kGlyphRows>;
-extern GlyphSlotTable GlyphSlots;
+// Rows 0..13, slots 0..74.
+inline GlyphSlotTable& GlyphSlots = model::Program.display.GlyphSlots;
 
-extern bool EclipseFlag;
+inline bool& EclipseFlag = model::Program.display.EclipseFlag;
 
 // The slot of a longitude (lambda / 5 rounded to the nearest whole number,
 // slot 0 counting as 1) and the first free row 0..11 for it, claiming the

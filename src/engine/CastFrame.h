@@ -31,6 +31,8 @@ struct CastFrame {
   double latitudeRad = 0.0;
   char latitudeLetter = 'N';   // 'N' or 'S'
   char longitudeLetter = 'E';  // 'E' or 'W'
+
+  bool operator==(const CastFrame&) const = default;
 };
 
 // The frame of a moment and place: the time argument of the universal-time

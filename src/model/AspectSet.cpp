@@ -1,37 +1,12 @@
-// AspectSet.cpp: storage of the switch sets and the operations over them.
+// AspectSet.cpp: the operations over the switch sets.
 #include "model/AspectSet.h"
-
-#include <optional>
 
 namespace aspects {
 
 namespace {
 
-constexpr SwitchSet AllOn() {
-  SwitchSet set{};
-  set.fill(1);
-  return set;
-}
-
-}  // namespace
-
-SwitchSet ActivePlanets = AllOn();
-SwitchSet AspectedPlanets = AllOn();
-SwitchSet ActiveAspects = AllOn();
-std::int16_t AspectTestCount = kAspectCount;
-std::int16_t MinorAspectsOff = 0;
-
-namespace {
-
-// The kept copy: rows 1..16, columns active planets, aspected planets,
-// active aspects.
-struct FlagSaveTable {
-  SwitchSet activePlanets{};
-  SwitchSet aspectedPlanets{};
-  SwitchSet activeAspects{};
-};
-
-std::optional<FlagSaveTable> savedFlags;
+// The copy kept by SaveActiveFlags, while there is one.
+std::optional<FlagSaveTable>& savedFlags = model::Program.aspects.SavedFlags;
 
 void CopyRows(const SwitchSet& from, SwitchSet& to) {
   for (int k = 1; k <= kSwitchedPoints; ++k) to[k] = from[k];
@@ -40,9 +15,9 @@ void CopyRows(const SwitchSet& from, SwitchSet& to) {
 }  // namespace
 
 void SetAllSwitches() {
-  ActivePlanets = AllOn();
-  AspectedPlanets = AllOn();
-  ActiveAspects = AllOn();
+  ActivePlanets = AllSwitchesOn();
+  AspectedPlanets = AllSwitchesOn();
+  ActiveAspects = AllSwitchesOn();
 }
 
 void SaveActiveFlags() {
@@ -70,13 +45,6 @@ std::int16_t ToggleMinorAspects() {
     ActiveAspects[a] = minorSwitch;
   }
   return MinorAspectsOff;
-}
-
-void ResetAspectSet() {
-  SetAllSwitches();
-  AspectTestCount = kAspectCount;
-  MinorAspectsOff = 0;
-  savedFlags.reset();
 }
 
 }  // namespace aspects

@@ -7,14 +7,19 @@
 // AspectTestCount (the test considers aspects 1..AspectTestCount);
 // MinorAspectsOff (the state of the menu toggle " Turn &Off Minor Aspects");
 // and the operations over them: SetAllSwitches, SaveActiveFlags,
-// RestoreActiveFlags, ToggleMinorAspects, ResetAspectSet.
-// The switches are never saved: every start begins with all of them on.
+// RestoreActiveFlags, ToggleMinorAspects.
+// The switches are members of the program state (model::Program.aspects,
+// model/AspectState.h with SwitchSet and kAspectCount) and are never saved:
+// every start begins with all of them on, AspectTestCount 16, the toggle
+// off and no kept copy.
 // The aspect angles, names and conjunction natures are installed data, in
-// frame/ProgramData.h; the orbs are in aspects/OrbTables.h.
+// model/ProgramData.h; the orbs are in model/OrbTables.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "model/ProgramState.h"
 
 namespace aspects {
 
@@ -25,25 +30,22 @@ enum AspectIndex : int {
   kQuintile = 10, kSemiQuintile = 11, kBiQuintile = 12, kTridectile = 13,
   kSeptile = 14, kNonagon = 15, kVigintile = 16
 };
-constexpr int kAspectCount = 16;
 constexpr int kMajorAspectCount = 5;   // aspects 1..5
 constexpr int kSwitchedPoints = 16;    // PointIndex 1..16
 
-using SwitchSet = std::array<std::int32_t, 17>;  // index 0..16
-
 // A point whose ActivePlanets switch is on is drawn, listed and may be the
 // first member of an aspect pair; AspectedPlanets lets it be the second.
-extern SwitchSet ActivePlanets;
-extern SwitchSet AspectedPlanets;
+inline SwitchSet& ActivePlanets = model::Program.aspects.ActivePlanets;
+inline SwitchSet& AspectedPlanets = model::Program.aspects.AspectedPlanets;
 // The aspect test considers an aspect only while its switch is on.
-extern SwitchSet ActiveAspects;
+inline SwitchSet& ActiveAspects = model::Program.aspects.ActiveAspects;
 
 // The aspect test considers aspects 1..AspectTestCount (5 for the chart
 // window, 6 for the wheel's aspect lines, 16 for the listings).
-extern std::int16_t AspectTestCount;
+inline std::int16_t& AspectTestCount = model::Program.aspects.AspectTestCount;
 
 // 1 while " Turn &Off Minor Aspects" is checked.
-extern std::int16_t MinorAspectsOff;
+inline std::int16_t& MinorAspectsOff = model::Program.aspects.MinorAspectsOff;
 
 // Every element of the three switch sets := 1.
 void SetAllSwitches();
@@ -61,9 +63,5 @@ void RestoreActiveFlags();
 // became 1, := 1 when it became 0; aspects 1..5 are not touched. Returns the
 // new MinorAspectsOff, which the menu shows as its check mark.
 std::int16_t ToggleMinorAspects();
-
-// The start-up values: all switches on, AspectTestCount 16, the toggle off,
-// no kept copy.
-void ResetAspectSet();
 
 }  // namespace aspects

@@ -34,20 +34,13 @@ const std::array<std::string, 22> ColourItemTexts{
     "E&XIT",
 };
 
-std::array<std::uint32_t, kColourEntries> ColourTable{};
-int PrinterSchemeFlag = 0;
-
-platform::Colour TextInk{0, 0, 0};
-platform::Colour TextPaper{252, 252, 252};
-platform::Colour PanelGrey{192, 192, 192};
-platform::Colour ShadeGrey{130, 130, 130};
-
 namespace {
 
-constexpr std::array<std::int16_t, 11> kStandardRow = {0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 0};
 constexpr std::array<std::int16_t, 11> kContrastRow = {0, 0, 2, 0, 2, 0, 2, 0, 2, 2, 0};
 
-std::array<platform::Colour, kColourItems + 1> drawingColours{};
+// The drawing colours of items 1..19 as last applied.
+std::array<platform::Colour, kColourItems + 1>& drawingColours =
+    model::Program.display.DrawingColours;
 
 }  // namespace
 
@@ -90,11 +83,8 @@ bool SaveColourFile(const std::string& hostPath) {
   return platform::WriteFileAtomic(hostPath, ColourSchemeBytes());
 }
 
-std::array<std::int16_t, 11> AspectLineStyles = kStandardRow;
-LineStyleRow LineStylesInForce = LineStyleRow::kStandard;
-
 void InstallStandardLineStyles() {
-  AspectLineStyles = kStandardRow;
+  AspectLineStyles = kStandardLineStyles;
   LineStylesInForce = LineStyleRow::kStandard;
 }
 
@@ -118,10 +108,10 @@ void ReloadDefaultColourTable() {
 }
 
 void SetDefaultColours() {
-  TextInk = {0, 0, 0};
-  TextPaper = {252, 252, 252};
-  PanelGrey = {192, 192, 192};
-  ShadeGrey = {130, 130, 130};
+  TextInk = kStartTextInk;
+  TextPaper = kStartTextPaper;
+  PanelGrey = kStartPanelGrey;
+  ShadeGrey = kStartShadeGrey;
   InstallStandardLineStyles();
 }
 
@@ -130,13 +120,6 @@ void ApplyScreenColours() {
   ShadeGrey = ItemColour(kOuterWheelFlash);
   PanelGrey = ItemColour(kWheelSpokes);
   TextPaper = ItemColour(kZodiacGlyphs);
-}
-
-void ResetColours() {
-  ColourTable.fill(0);
-  drawingColours.fill({});
-  PrinterSchemeFlag = 0;
-  SetDefaultColours();
 }
 
 }  // namespace display

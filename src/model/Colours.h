@@ -8,6 +8,10 @@
 // (TextInk, TextPaper, PanelGrey, ShadeGrey and the fixed reds and greens)
 // with SetDefaultColours and ApplyScreenColours, PrinterSchemeFlag, and
 // ReloadDefaultColourTable, the colour step of the orb settings loader.
+// The table, the drawing colours, the line styles, the flag and the program
+// colours are members of the program state (model::Program.display,
+// start-up values and kColourItems, kColourEntries and LineStyleRow in
+// model/DisplayState.h).
 //
 // A colour reference is 32 bits with red in the lowest byte, then green,
 // then blue, the highest byte 0. A scheme file (".col") is exactly the 84
@@ -18,6 +22,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/ProgramState.h"
 #include "platform/Bitmap.h"
 
 namespace display {
@@ -32,8 +37,6 @@ enum ColourItem : int {
   kHarmoniousLines = 16, kStressfulLines = 17, kNeutralAspects = 18,
   kMinorAspects = 19
 };
-constexpr int kColourItems = 19;
-constexpr int kColourEntries = 21;            // index 0..20
 constexpr int kSchemeFileBytes = 4 * kColourEntries;
 
 // The texts of the item menu " Select Item ": the 19 items, then
@@ -45,7 +48,7 @@ constexpr int kExitItem = 21;
 // ---- The colour table ------------------------------------------------------
 
 // All 0 (black) until a scheme is loaded.
-extern std::array<std::uint32_t, kColourEntries> ColourTable;
+inline std::array<std::uint32_t, kColourEntries>& ColourTable = model::Program.display.ColourTable;
 
 // The colour reference of a colour and back.
 std::uint32_t ColourRef(platform::Colour colour);
@@ -93,11 +96,10 @@ constexpr std::int16_t kDottedLine = 2;
 constexpr std::int16_t kDashDotLine = 3;
 
 // AspectLineStyles[a], aspects 1..10.
-extern std::array<std::int16_t, 11> AspectLineStyles;
+inline std::array<std::int16_t, 11>& AspectLineStyles = model::Program.display.AspectLineStyles;
 
 // The row of aspect line styles the colour scheme asked for last.
-enum class LineStyleRow { kStandard, kContrast };
-extern LineStyleRow LineStylesInForce;
+inline LineStyleRow& LineStylesInForce = model::Program.display.LineStylesInForce;
 
 // The standard row (with the default colours): Semi-square and
 // Sesqiquadrate dotted.
@@ -108,14 +110,18 @@ void InstallStandardLineStyles();
 void InstallContrastLineStyles();
 
 // 1 while the printer screen is in force: text shadows collapse.
-extern int PrinterSchemeFlag;
+inline int& PrinterSchemeFlag = model::Program.display.PrinterSchemeFlag;
 
 // ---- Program colours -------------------------------------------------------
 
-extern platform::Colour TextInk;     // text of text windows, the chart panel
-extern platform::Colour TextPaper;   // background of text windows
-extern platform::Colour PanelGrey;   // the toolbar strip, the profile screen
-extern platform::Colour ShadeGrey;   // the animation
+// The text of text windows, the chart panel.
+inline platform::Colour& TextInk = model::Program.display.TextInk;
+// The background of text windows.
+inline platform::Colour& TextPaper = model::Program.display.TextPaper;
+// The toolbar strip, the profile screen.
+inline platform::Colour& PanelGrey = model::Program.display.PanelGrey;
+// The animation.
+inline platform::Colour& ShadeGrey = model::Program.display.ShadeGrey;
 
 constexpr platform::Colour kRed{255, 0, 0};          // eclipse notes
 constexpr platform::Colour kDarkRed{140, 0, 0};      // rules of listings
@@ -128,9 +134,5 @@ void SetDefaultColours();
 // TextInk := item 1, ShadeGrey := item 3, PanelGrey := item 5,
 // TextPaper := item 7, from the drawing colours in force.
 void ApplyScreenColours();
-
-// Puts the table, the drawing colours, the program colours and the flag back
-// to their start-up values.
-void ResetColours();
 
 }  // namespace display

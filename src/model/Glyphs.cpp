@@ -11,11 +11,6 @@
 
 namespace display {
 
-SignGlyphTable SignGlyphs;
-PlanetGlyphTable PlanetGlyphs;
-AspectGlyphTable AspectGlyphs;
-BackgroundBitmapSet BackgroundBitmaps;
-
 const std::array<const char*, 4> kSignGlyphPrefixes{"ZP20", "ZP12", "ZP8", "ZP6"};
 const std::array<const char*, 5> kPlanetGlyphPrefixes{"P20", "P12", "P10", "P8", "P6"};
 
@@ -24,9 +19,9 @@ namespace {
 constexpr int kLargestSide = 4096;
 constexpr std::size_t kCacheLimit = 512;
 
-// Master drawings, index [kind][row].
-std::array<std::array<platform::Bitmap, 17>, 3> masters;
-std::map<std::tuple<int, int, int, int>, platform::Bitmap> stretched;
+// Master drawings, index [kind][row], and the glyphs drawn down from them.
+MasterGlyphTable& masters = model::Program.display.MasterGlyphs;
+StretchedGlyphCache& stretched = model::Program.display.StretchedGlyphs;
 
 const char* MasterPrefix(GlyphKind kind) {
   return kind == GlyphKind::kSign ? "ZPM" : kind == GlyphKind::kPlanet ? "PM" : "aM";

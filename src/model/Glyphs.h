@@ -17,22 +17,22 @@
 // (the "Printing to Open Disk File" banner) and "a25" (background), and
 // ReadBitmapFile, the reader of the resource files (PBM "P1" monochrome,
 // PPM "P3" colour, both plain text).
+// Every table, the master drawings and the glyphs drawn down from them are
+// members of the program state (model::Program.display, the table types in
+// model/DisplayState.h): empty until start-up loads them.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "model/ProgramState.h"
 #include "platform/Bitmap.h"
 
 namespace display {
 
-using SignGlyphTable = std::array<std::array<platform::Bitmap, 4>, 15>;
-using PlanetGlyphTable = std::array<std::array<platform::Bitmap, 5>, 15>;
-using AspectGlyphTable = std::array<std::array<platform::Bitmap, 2>, 17>;
-
-extern SignGlyphTable SignGlyphs;
-extern PlanetGlyphTable PlanetGlyphs;
-extern AspectGlyphTable AspectGlyphs;
+inline SignGlyphTable& SignGlyphs = model::Program.display.SignGlyphs;
+inline PlanetGlyphTable& PlanetGlyphs = model::Program.display.PlanetGlyphs;
+inline AspectGlyphTable& AspectGlyphs = model::Program.display.AspectGlyphs;
 
 // The resource name prefixes of the columns.
 extern const std::array<const char*, 4> kSignGlyphPrefixes;
@@ -57,14 +57,10 @@ void LoadGlyphs();
 enum class GlyphKind { kSign, kPlanet, kAspect };
 const platform::Bitmap& GlyphAtSize(GlyphKind kind, int row, int column, int width, int height);
 
-// The background bitmaps; "fim" in place of "fi" on a 2-colour display,
-// "a25" only on displays with more than 16 colours (empty otherwise).
-struct BackgroundBitmapSet {
-  platform::Bitmap captureIndicator;   // "df2"
-  platform::Bitmap captureBanner;      // "fi" or "fim"
-  platform::Bitmap background;         // "a25"
-};
-extern BackgroundBitmapSet BackgroundBitmaps;
+// The background bitmaps (BackgroundBitmapSet: "df2", "fi" or "fim",
+// "a25"); "fim" in place of "fi" on a 2-colour display, "a25" only on
+// displays with more than 16 colours (empty otherwise).
+inline BackgroundBitmapSet& BackgroundBitmaps = model::Program.display.BackgroundBitmaps;
 void LoadBackgroundBitmaps(int displayColours);
 
 // Empties every table (shutdown, tests).

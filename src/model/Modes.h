@@ -6,28 +6,33 @@
 // characters per line, overlay cusps, the four progression toggles, "Display
 // Wheel Only", the editor choice) and DstAsked, and ReportFilePath, the
 // per-user report file. The shell sets them; every subsystem may read them.
-// Reset at every start: none of them is saved.
+// They are members of the program state (model::Program.common, start-up
+// values in model/CommonState.h); none of them is saved.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "model/ProgramState.h"
+
 namespace model {
 
-extern std::int16_t CurrentCommand;
-extern std::int16_t LastDisplayCommand;
-extern bool ProgressionCommand;   // the command in hand is one of 167..179
-extern bool TextMode;
-extern std::int16_t CPL;
-extern bool OverlayCusps;
-extern bool RealTimeProgression, ConverseProgression, DailyAngles, ProgressedToNatal;
-extern bool DisplayWheelOnly;
-extern bool UseNotepad;
-extern bool DstAsked;
+inline std::int16_t& CurrentCommand = Program.common.CurrentCommand;
+inline std::int16_t& LastDisplayCommand = Program.common.LastDisplayCommand;
+// The command in hand is one of 167..179.
+inline bool& ProgressionCommand = Program.common.ProgressionCommand;
+inline bool& TextMode = Program.common.TextMode;
+inline std::int16_t& CPL = Program.common.CPL;
+inline bool& OverlayCusps = Program.common.OverlayCusps;
+inline bool& RealTimeProgression = Program.common.RealTimeProgression;
+inline bool& ConverseProgression = Program.common.ConverseProgression;
+inline bool& DailyAngles = Program.common.DailyAngles;
+inline bool& ProgressedToNatal = Program.common.ProgressedToNatal;
+inline bool& DisplayWheelOnly = Program.common.DisplayWheelOnly;
+inline bool& UseNotepad = Program.common.UseNotepad;
+inline bool& DstAsked = Program.common.DstAsked;
 
 // The report file: the Windows directory followed by "/temx.txt".
-extern std::string ReportFilePath;
-
-void ResetModes();
+inline std::string& ReportFilePath = Program.common.ReportFilePath;
 
 }  // namespace model

@@ -19,6 +19,8 @@ constexpr char kOrbPath[] = "\\data\\kestrel.dat";
 constexpr char kOrbWhat[] = "orb settings file";
 constexpr int kOrbValues = 17;  // the date-format flag and 16 orbs
 
+// The step start-up connects: a link between layers, kept over a reset of
+// the program state.
 ColourReloadStep colourReload = nullptr;
 
 // The 17 values of the file in order, or the message that names the fault.

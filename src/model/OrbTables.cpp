@@ -1,10 +1,7 @@
-// OrbTables.cpp: storage of the orb tables.
+// OrbTables.cpp: restoring the saved orbs.
 #include "model/OrbTables.h"
 
 namespace aspects {
-
-OrbTable DefaultOrbs{};
-OrbTable CurrentOrbs{};
 
 void RestoreCurrentOrbs() {
   for (int k = 1; k <= 16; ++k) CurrentOrbs[k] = DefaultOrbs[k];

@@ -2,18 +2,18 @@
 //
 // DefaultOrbs[0] is the saved date-format flag (1 month first), 1..16 the
 // saved orb of each aspect in degrees; CurrentOrbs[1..16] are the orbs in
-// force. Pure data, so the chart calculation can restore the orbs without
-// depending on the aspect subsystem's windows.
+// force. Both are members of the program state (model::Program.aspects,
+// OrbTable in model/AspectState.h), all 0 until start-up loads the orb
+// settings file. Pure data, so the chart calculation can restore the orbs
+// without depending on the aspect subsystem's windows.
 #pragma once
 
-#include <array>
+#include "model/ProgramState.h"
 
 namespace aspects {
 
-using OrbTable = std::array<double, 17>;  // index 0..16 (AspectIndex)
-
-extern OrbTable DefaultOrbs;
-extern OrbTable CurrentOrbs;
+inline OrbTable& DefaultOrbs = model::Program.aspects.DefaultOrbs;
+inline OrbTable& CurrentOrbs = model::Program.aspects.CurrentOrbs;
 
 // CurrentOrbs 1..16 := DefaultOrbs 1..16.
 void RestoreCurrentOrbs();

@@ -1,7 +1,7 @@
 // ProgramData.cpp: loading of "\data\kes8.dat", "\data\kes2.dat",
 // "\data\header.txt" and "\dat2\hs.dat", and the date-format setting.
 //
-// Sections, in this order: storage; messages; reading "\data\kes8.dat" block
+// Sections, in this order: messages; reading "\data\kes8.dat" block
 // by block into a private copy of its tables; the values the loader sets
 // besides the file's; the default house system; the element file; the
 // loaders and the date format.
@@ -19,18 +19,6 @@
 #include "platform/Files.h"
 
 namespace model {
-
-ConjunctionTable ConjunctionNature{};
-std::array<double, 17> AspectAngles{};
-std::array<std::string, 9> TraitNames;
-std::array<std::string, 13> DignityCodes;
-std::array<std::string, 7> DignityNames;
-std::array<std::string, 17> PlanetNames;
-std::array<std::string, 17> AspectNames;
-std::array<std::string, 14> SignNames;
-std::array<ZoneRow, 34> ZoneTable;
-std::array<std::string, 19> ProfileHeaderLines;
-engine::PlanetElementTable ElementTable{};
 
 namespace {
 
@@ -322,18 +310,5 @@ DataFileError LoadHeaderLines() {
 }
 
 void ApplyDateFormat() { SetDateFormat(aspects::DefaultOrbs[0] == 1 ? 1 : 0); }
-
-void ResetProgramData() {
-  ConjunctionNature = {};
-  AspectAngles = {};
-  TraitNames = {};
-  DignityCodes = {};
-  DignityNames = {};
-  PlanetNames = {};
-  AspectNames = {};
-  SignNames = {};
-  ZoneTable = {};
-  ProfileHeaderLines = {};
-}
 
 }  // namespace model

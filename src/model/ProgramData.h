@@ -10,7 +10,13 @@
 //   5. The loaders: LoadElementFile ("\data\kes2.dat" into ElementTable),
 //      LoadProgramData ("\data\kes8.dat", then the default house system
 //      of "\dat2\hs.dat" into model::Cast.HouseSystem), LoadHeaderLines,
-//      ApplyDateFormat, ResetProgramData.
+//      ApplyDateFormat.
+//
+// The tables are members of the program state (model::Program.common, their
+// types in model/CommonState.h): empty names and zero numbers until start-up
+// loads them, and again after model::ResetProgramState. The calculation's
+// tables filled here (MonthLengths, HouseSystem, DateFormat) are members of
+// model::Cast.
 //
 // Every loader either fills all its tables or changes none of them: on a
 // missing, short or damaged mandatory file it returns the message naming the
@@ -24,6 +30,7 @@
 #include <string>
 
 #include "engine/Elements.h"
+#include "model/ProgramState.h"
 #include "model/ReadField.h"
 
 namespace model {
@@ -36,8 +43,7 @@ constexpr int kProgramDataFields = 385;
 // q (PointIndex 1..14): 0 harmonious, 1 stressful, 2 mixed. Rows 1..10 come
 // from the file (row 7, columns 8..14 forced to 2); rows 11..14 are set by
 // the loader; row and column 0 are 0.
-using ConjunctionTable = std::array<std::array<std::int16_t, 15>, 15>;
-extern ConjunctionTable ConjunctionNature;
+inline ConjunctionTable& ConjunctionNature = Program.common.ConjunctionNature;
 
 // The nature codes of ConjunctionNature.
 constexpr std::int16_t kHarmonious = 0;
@@ -45,45 +51,35 @@ constexpr std::int16_t kStressful = 1;
 constexpr std::int16_t kMixed = 2;
 
 // AspectAngles[a]: the exact angle of aspect a (AspectIndex 1..16), degrees.
-extern std::array<double, 17> AspectAngles;
+inline std::array<double, 17>& AspectAngles = Program.common.AspectAngles;
 
 // TraitNames 1..3: qualities (cardinal, fixed, mutable); 4..7: elements
 // (fire, earth, air, water, at element code + 3); 8: the weekday name of the
 // Current chart, rewritten before each listing.
-extern std::array<std::string, 9> TraitNames;
+inline std::array<std::string, 9>& TraitNames = Program.common.TraitNames;
 
 // DignityCodes[p] (points 1..12): twelve digits, character n the dignity
 // code of the point in sign n (and in house n). DignityNames 1..6 name the
 // codes; code 0 has the empty name.
-extern std::array<std::string, 13> DignityCodes;
-extern std::array<std::string, 7> DignityNames;
+inline std::array<std::string, 13>& DignityCodes = Program.common.DignityCodes;
+inline std::array<std::string, 7>& DignityNames = Program.common.DignityNames;
 
 // PlanetNames 1..14 from the file, 15 "Vertex" and 16 "East Point" set by
 // the loader; entry 0 starts empty (the character profile writes into it).
-extern std::array<std::string, 17> PlanetNames;
+inline std::array<std::string, 17>& PlanetNames = Program.common.PlanetNames;
 
 // AspectNames[a]: three characters of abbreviation followed by the aspect's
 // name (AspectIndex 1..16).
-extern std::array<std::string, 17> AspectNames;
+inline std::array<std::string, 17>& AspectNames = Program.common.AspectNames;
 
 // SignNames 1..12, Aries first; entry 13 is Aries again, for a sign number
 // that has run one past Pisces.
-extern std::array<std::string, 14> SignNames;
+inline std::array<std::string, 14>& SignNames = Program.common.SignNames;
 
-// One band of longitude of the zone table: the unsigned bounds in degrees,
-// the zone offset in hours for the band, and the zone's name.
-struct ZoneRow {
-  double lowerBound = 0;
-  double upperBound = 0;
-  double offsetHours = 0;
-  std::string name;
-
-  bool operator==(const ZoneRow&) const = default;
-};
-
-// ZoneTable rows 1..33: rows 1..14 are the west list, rows 16..33 the east
-// list; row 15 belongs to neither and is never searched.
-extern std::array<ZoneRow, 34> ZoneTable;
+// ZoneTable rows 1..33 (ZoneRow: bounds, offset and name of a band of
+// longitude): rows 1..14 are the west list, rows 16..33 the east list; row
+// 15 belongs to neither and is never searched.
+inline std::array<ZoneRow, 34>& ZoneTable = Program.common.ZoneTable;
 constexpr int kZoneRows = 33;
 constexpr int kWestZoneFirst = 1;
 constexpr int kWestZoneLast = 14;
@@ -94,7 +90,7 @@ constexpr int kEastZoneLast = 33;
 
 // ProfileHeaderLines 0..18: the report section titles, lines 1..19 of the
 // file; all empty when the file is not installed.
-extern std::array<std::string, 19> ProfileHeaderLines;
+inline std::array<std::string, 19>& ProfileHeaderLines = Program.common.ProfileHeaderLines;
 
 // ---- 3. DateFormat ---------------------------------------------------------
 
@@ -109,7 +105,7 @@ void SetDateFormat(int flag);
 // The 186 numbers of the element file as the second planetary method takes
 // them (engine/Elements.h), all 0 until LoadElementFile. Loaded data, the
 // same for the whole run: no reset puts it back.
-extern engine::PlanetElementTable ElementTable;
+inline engine::PlanetElementTable& ElementTable = Program.common.ElementTable;
 
 // ---- 5. Loaders ------------------------------------------------------------
 
@@ -135,11 +131,5 @@ DataFileError LoadHeaderLines();
 // model::Cast.DateFormat from aspects::DefaultOrbs[0], the saved flag (1
 // month first, else day first).
 void ApplyDateFormat();
-
-// Puts every table of this file back to its start-up value (empty names,
-// zero numbers). The calculation's tables filled here (MonthLengths,
-// HouseSystem, DateFormat) are reset with model::Cast; ElementTable keeps
-// what the element file gave.
-void ResetProgramData();
 
 }  // namespace model

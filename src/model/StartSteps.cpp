@@ -6,6 +6,7 @@
 
 #include "model/AspectSet.h"
 #include "model/CastState.h"
+#include "model/ProgramState.h"
 #include "model/ChartRecord.h"
 #include "model/Colours.h"
 #include "model/Glyphs.h"
@@ -28,10 +29,7 @@ std::string FolderWithoutSlash(const std::filesystem::path& dir) {
 // ---- The steps ------------------------------------------------------------
 
 DataFileError StartValues(const StartContext&) {
-  chart::ResetChartRecords();
-  Cast = CastState{};
-  ResetModes();
-  aspects::SetAllSwitches();
+  ResetProgramState();
   return std::nullopt;
 }
 

@@ -18,9 +18,6 @@
 
 namespace output {
 
-bool CaptureOpen = false;
-bool PrinterOutputActive = false;
-
 namespace {
 
 constexpr int kCaptureItem = model::Id(model::Command::DiskCaptureFile);
@@ -105,13 +102,6 @@ std::optional<int> ToggleCaptureFile(int) {
   }
   services::UpdateChartPanel();
   return std::nullopt;
-}
-
-void ResetCaptureFile() {
-  ReleaseCaptureFile();
-  CaptureOpen = false;
-  PrinterOutputActive = false;
-  services::CaptureIndicator = false;
 }
 
 }  // namespace output

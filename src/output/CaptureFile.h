@@ -10,18 +10,23 @@
 // Menu item 107 reads "&Open Disk Capture File" while the file is closed and
 // "&CLOSE Disk Capture File" while it is open; services::CaptureIndicator
 // follows CaptureOpen so that the toolbar's chart panel can show it.
+// CaptureOpen and PrinterOutputActive are members of the program state
+// (model::Program.output); the file stays here: ReleaseCaptureFile closes it
+// before the program state is reset.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "model/ProgramState.h"
+
 namespace output {
 
-extern bool CaptureOpen;
+inline bool& CaptureOpen = model::Program.output.CaptureOpen;
 // Set by printing while the page is drawn (applying aspects are then
 // marked "+" as on the capture file).
-extern bool PrinterOutputActive;
+inline bool& PrinterOutputActive = model::Program.output.PrinterOutputActive;
 
 // " Open Disk Capture File| for ASCII Output?", the file chooser over
 // "\ascii\*.TXT", the replace question for an existing file; then the file
@@ -32,7 +37,8 @@ bool OpenCaptureFile();
 // " Close Disk File? "; on " Yes  " the file is closed.
 void CloseCaptureFile();
 
-// Closes the file without asking (shutdown); nothing when it is closed.
+// Closes the file without asking (shutdown, and before the program state is
+// reset); nothing when it is closed.
 void ReleaseCaptureFile();
 
 // Appends one line and CR LF while the file is open; nothing otherwise.
@@ -46,8 +52,5 @@ void FlashCaptureBanner();
 // Menu command 107: opens the file when it is closed, closes it when it is
 // open, then refreshes the chart panel.
 std::optional<int> ToggleCaptureFile(int id);
-
-// Closes the file without asking and restores the start-up values.
-void ResetCaptureFile();
 
 }  // namespace output

@@ -1,6 +1,6 @@
 // TextWindows.cpp: loading, painting and scrolling text windows.
 //
-// Sections: preparing lines; ShowTextFile; painting; scrolling; reset.
+// Sections: preparing lines; ShowTextFile; painting; scrolling.
 #include "output/TextWindows.h"
 
 #include <algorithm>
@@ -13,8 +13,6 @@
 #include "platform/Windows.h"
 
 namespace output {
-
-WindowFigures LineCount{}, MaxWidth{}, TopLine{}, LeftColumn{}, VisibleRows{}, VisibleCols{};
 
 namespace {
 
@@ -202,13 +200,6 @@ void ScrollTextWindow(int n, const platform::Event& event) {
   if (moved == position) return;
   position = static_cast<std::int16_t>(moved);
   RepaintTextWindow(n);
-}
-
-// ---- Reset -----------------------------------------------------------------
-
-void ResetTextWindows() {
-  for (WindowFigures* table : {&LineCount, &MaxWidth, &TopLine, &LeftColumn, &VisibleRows, &VisibleCols})
-    table->fill(0);
 }
 
 }  // namespace output

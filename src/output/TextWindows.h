@@ -8,7 +8,9 @@
 // Lines are stored with one blank in front and TABs expanded to columns of
 // 8; at most kMaxStoredLines lines are kept. Every new text starts at its
 // first line and column. Sizes in pixels, positions in lines and
-// characters (the program's text has one byte a character).
+// characters (the program's text has one byte a character). The tables are
+// members of the program state (model::Program.output, WindowFigures in
+// model/OutputState.h), all 0 at start-up.
 #pragma once
 
 #include <array>
@@ -17,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ProgramState.h"
 #include "services/WindowTable.h"
 #include "output/CharacterSet.h"
 #include "platform/Canvas.h"
@@ -26,13 +29,15 @@ namespace output {
 
 constexpr int kMaxStoredLines = 998;   // TextLines 0..997
 
-using WindowFigures = std::array<std::int16_t, services::kWindowLimit + 2>;
-extern WindowFigures LineCount;    // lines stored
-extern WindowFigures MaxWidth;     // characters of the longest stored line
-extern WindowFigures TopLine;      // first line shown, 0 = the first
-extern WindowFigures LeftColumn;   // characters scrolled out on the left
-extern WindowFigures VisibleRows;  // client height / character height
-extern WindowFigures VisibleCols;  // client width / character width
+// Lines stored; characters of the longest stored line.
+inline WindowFigures& LineCount = model::Program.output.LineCount;
+inline WindowFigures& MaxWidth = model::Program.output.MaxWidth;
+// First line shown (0 = the first); characters scrolled out on the left.
+inline WindowFigures& TopLine = model::Program.output.TopLine;
+inline WindowFigures& LeftColumn = model::Program.output.LeftColumn;
+// Client height / character height; client width / character width.
+inline WindowFigures& VisibleRows = model::Program.output.VisibleRows;
+inline WindowFigures& VisibleCols = model::Program.output.VisibleCols;
 
 struct PreparedText {
   std::vector<std::string> lines;
@@ -69,8 +74,5 @@ struct CharacterCell {
   int height = 1;
 };
 CharacterCell TextCharacterCell(platform::Canvas& canvas);
-
-// The start-up values of the tables above.
-void ResetTextWindows();
 
 }  // namespace output

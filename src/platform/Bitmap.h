@@ -1,7 +1,8 @@
 // Bitmap.h: a plain pixel image.
 //
 // Exports Bitmap, an image of 32-bit RGB pixels (0xRRGGBB, top-left origin)
-// with an optional monochrome flag. Used for glyphs, the toolbar picture,
+// with an optional monochrome flag; two bitmaps are equal when their sizes,
+// flags and pixels are. Used for glyphs, the toolbar picture,
 // window snapshots and test inspection; the Qt side converts it when drawing.
 #pragma once
 
@@ -40,6 +41,8 @@ class Bitmap {
   }
   const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
   std::vector<std::uint32_t>& Pixels() { return pixels_; }
+
+  friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
  private:
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }

@@ -13,20 +13,12 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/Extent.h"
 
 namespace platform {
 
 constexpr int kToolbarWindow = 1;
 constexpr int kMainWindow = 31;
-
-struct Size {
-  int width = 0, height = 0;
-  friend bool operator==(const Size&, const Size&) = default;
-};
-struct Point {
-  int x = 0, y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
 
 // Creates the host application once; safe to call again.
 void InitHost(int& argc, char** argv);

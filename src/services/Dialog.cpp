@@ -6,9 +6,6 @@
 
 namespace services {
 
-std::string DialogFontName = "SYSTEM";
-bool Abandon = false;
-
 namespace {
 
 constexpr int kInputEdit = 100;

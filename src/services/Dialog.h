@@ -2,21 +2,25 @@
 //
 // Exports DialogFontName (chosen at start-up from the screen width), the
 // modal dialog loop RunDialog, and InputDialog, the one-field input dialog.
+// DialogFontName and Abandon are members of the program state
+// (model::Program.windows).
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "model/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 
 namespace services {
 
-extern std::string DialogFontName;   // "SYSTEM" on screens wider than 645 pixels
+// "SYSTEM" on screens wider than 645 pixels.
+inline std::string& DialogFontName = model::Program.windows.DialogFontName;
 constexpr int kDialogFontHeight = 13;
 
 // Set by a Cancel button; the command handlers test it.
-extern bool Abandon;
+inline bool& Abandon = model::Program.windows.Abandon;
 
 // Creates a dialog with the dialog font at (x, y) of the main client area.
 int BeginDialog(const std::string& caption, int x, int y, int width, int height,

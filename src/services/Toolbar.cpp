@@ -24,9 +24,6 @@
 
 namespace services {
 
-bool ToolbarShown = true;
-bool CaptureIndicator = false;
-
 namespace {
 
 constexpr platform::Colour kStripGrey{192, 192, 192};
@@ -37,8 +34,9 @@ constexpr int kPanelRightUnits = 630;
 constexpr int kArtScale = 4;        // the picture is drawn at 4 pixels a unit
 constexpr int kArtHeightUnits = 36;
 
-platform::Bitmap stripPicture;     // the whole strip as first drawn
-platform::Bitmap panelPicture;     // the chart panel's area of it
+// The whole strip as first drawn, and the chart panel's area of it.
+platform::Bitmap& stripPicture = model::Program.windows.StripPicture;
+platform::Bitmap& panelPicture = model::Program.windows.PanelPicture;
 
 double Unit() { return platform::ClientSize(platform::kToolbarWindow).width / 640.0; }
 
@@ -262,11 +260,6 @@ void UpdateChartPanel() {
 void RelabelSlotItems() {
   platform::SetMenuItemText(118, "&Res :" + chart::ChartLabels[chart::kResidentName].substr(0, 25));
   platform::SetMenuItemText(119, "&User:" + chart::ChartLabels[chart::kUserName].substr(0, 25));
-}
-
-void ResetToolbar() {
-  ToolbarShown = true;
-  CaptureIndicator = false;
 }
 
 }  // namespace services

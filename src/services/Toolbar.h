@@ -2,12 +2,16 @@
 // panel that names the Current and Resident charts.
 //
 // Positions along the strip are in units of 1/640 of its width. The toolbar
-// picture is drawn by the program itself at start-up (ToolbarArt).
+// picture is drawn by the program itself at start-up (ToolbarArt). Whether
+// the strip is shown, the capture indicator and the pictures kept when the
+// strip was created are members of the program state
+// (model::Program.windows).
 #pragma once
 
 #include <array>
 #include <optional>
 
+#include "model/ProgramState.h"
 #include "platform/Bitmap.h"
 
 namespace services {
@@ -18,9 +22,9 @@ constexpr int kToolbarButtonWidthUnits = 23;
 constexpr std::array<int, 13> kToolbarButtonLeftUnits{10,  35,  73,  98,  123, 161, 186,
                                                       211, 249, 275, 312, 337, 375};
 
-extern bool ToolbarShown;
+inline bool& ToolbarShown = model::Program.windows.ToolbarShown;
 // Set while the Disk Capture File is open; the panel shows its indicator.
-extern bool CaptureIndicator;
+inline bool& CaptureIndicator = model::Program.windows.CaptureIndicator;
 
 // The toolbar picture: 13 buttons on light grey ("BA"), or in black and
 // white for a 2-colour display ("bam").
@@ -46,7 +50,5 @@ void UpdateChartPanel();
 void RelabelSlotItems();
 // Draws the kept toolbar picture again (a repaint of the strip).
 void RepaintToolbar();
-
-void ResetToolbar();
 
 }  // namespace services

@@ -11,29 +11,10 @@
 
 namespace services {
 
-int MaxWindow = kWindowLimit;
-std::array<std::int32_t, kWindowLimit + 2> InUse{};
-std::array<std::int16_t, kWindowLimit + 2> WindowKind{};
-std::array<std::optional<platform::Bitmap>, kWindowLimit + 2> Snapshot;
-std::array<std::string, kWindowLimit + 2> TextSource;
-std::array<std::vector<std::string>, kWindowLimit + 2> TextLines;
-
-int CurrentWindow = 2;
-int NewestWindow = 2;
-int EventWindow = 2;
-int OutputWindow = 2;
-bool MultipleWindows = true;
-int ToolbarHeight = 0;
-platform::Size NextWindowSize;
-bool DialogActive = false;
-bool DataEntryRunning = false;
-int PaintSkipCount = 0;
-bool WindowMaximized = false;
-bool ResourcesOK = true;
-int FreeSystemPercent = 100, FreeGdiPercent = 100, FreeUserPercent = 100;
-
 namespace {
 
+// The shell's hooks, installed before the start-up steps and kept over a
+// reset of the program state.
 EventHandlerFn eventHandler = nullptr;
 KindRedrawFn kindRedraw = nullptr;
 TextKindRuleFn textKindRule = nullptr;
@@ -212,23 +193,9 @@ void ForwardEvent(const platform::Event& event) {
   if (eventHandler) eventHandler(event);
 }
 
-void ResetWindowTable() {
+void DestroyContentWindows() {
   for (int n = 2; n <= kWindowLimit; ++n)
     if (InUse[n] == 1) platform::DestroyWindow(n);
-  MaxWindow = kWindowLimit;
-  InUse.fill(0);
-  WindowKind.fill(0);
-  for (auto& s : Snapshot) s.reset();
-  for (auto& s : TextSource) s.clear();
-  for (auto& l : TextLines) l.clear();
-  CurrentWindow = NewestWindow = EventWindow = OutputWindow = 2;
-  MultipleWindows = true;
-  ToolbarHeight = 0;
-  NextWindowSize = {};
-  DialogActive = DataEntryRunning = WindowMaximized = false;
-  PaintSkipCount = 0;
-  ResourcesOK = true;
-  FreeSystemPercent = FreeGdiPercent = FreeUserPercent = 100;
 }
 
 }  // namespace services

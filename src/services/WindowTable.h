@@ -4,10 +4,15 @@
 // TextLines) for window numbers 1..MaxWindow, the program-wide window state
 // (CurrentWindow, NewestWindow, EventWindow, window modes, PaintSkipCount,
 // the free-resource figures), and OpenWindow, CloseWindow, CloseAllWindows,
-// RedrawWindow, SnapshotWindow, CheckResources and ShowNotice.
+// RedrawWindow, SnapshotWindow, CheckResources and ShowNotice. The tables
+// are members of the program state (model::Program.windows, start-up values
+// and kWindowLimit, the highest content window number, in
+// model/WindowState.h); DestroyContentWindows destroys the windows they list
+// before the program state is reset.
 // The program's event handler and the per-kind redraw are installed here by
 // the frame at start-up, so lower subsystems can call RedrawWindow and run
-// dialogs without depending on the frame.
+// dialogs without depending on the frame; they are not program state and
+// stay installed over a reset of it.
 #pragma once
 
 #include <array>
@@ -16,37 +21,40 @@
 #include <string>
 #include <vector>
 
+#include "model/ProgramState.h"
 #include "platform/Bitmap.h"
 #include "platform/Events.h"
 #include "platform/Windows.h"
 
 namespace services {
 
-constexpr int kWindowLimit = 23;          // highest content window number
 constexpr int kTextLineLimit = 999;
 constexpr int kUserChartKind = 777;       // the User chart window of start-up
 constexpr int kWindowsPopup = 8;          // position of "&Windows" in the bar
 
-extern int MaxWindow;
-extern std::array<std::int32_t, kWindowLimit + 2> InUse;
-extern std::array<std::int16_t, kWindowLimit + 2> WindowKind;
-extern std::array<std::optional<platform::Bitmap>, kWindowLimit + 2> Snapshot;
-extern std::array<std::string, kWindowLimit + 2> TextSource;
-extern std::array<std::vector<std::string>, kWindowLimit + 2> TextLines;  // lines 1..999 at [0..998]
+inline int& MaxWindow = model::Program.windows.MaxWindow;
+inline std::array<std::int32_t, kWindowLimit + 2>& InUse = model::Program.windows.InUse;
+inline std::array<std::int16_t, kWindowLimit + 2>& WindowKind = model::Program.windows.WindowKind;
+inline std::array<std::optional<platform::Bitmap>, kWindowLimit + 2>& Snapshot = model::Program.windows.Snapshot;
+inline std::array<std::string, kWindowLimit + 2>& TextSource = model::Program.windows.TextSource;
+// Lines 1..999 at [0..998].
+inline std::array<std::vector<std::string>, kWindowLimit + 2>& TextLines = model::Program.windows.TextLines;
 
-extern int CurrentWindow;
-extern int NewestWindow;
-extern int EventWindow;
-extern int OutputWindow;
-extern bool MultipleWindows;
-extern int ToolbarHeight;
-extern platform::Size NextWindowSize;
-extern bool DialogActive;
-extern bool DataEntryRunning;
-extern int PaintSkipCount;
-extern bool WindowMaximized;
-extern bool ResourcesOK;
-extern int FreeSystemPercent, FreeGdiPercent, FreeUserPercent;
+inline int& CurrentWindow = model::Program.windows.CurrentWindow;
+inline int& NewestWindow = model::Program.windows.NewestWindow;
+inline int& EventWindow = model::Program.windows.EventWindow;
+inline int& OutputWindow = model::Program.windows.OutputWindow;
+inline bool& MultipleWindows = model::Program.windows.MultipleWindows;
+inline int& ToolbarHeight = model::Program.windows.ToolbarHeight;
+inline platform::Size& NextWindowSize = model::Program.windows.NextWindowSize;
+inline bool& DialogActive = model::Program.windows.DialogActive;
+inline bool& DataEntryRunning = model::Program.windows.DataEntryRunning;
+inline int& PaintSkipCount = model::Program.windows.PaintSkipCount;
+inline bool& WindowMaximized = model::Program.windows.WindowMaximized;
+inline bool& ResourcesOK = model::Program.windows.ResourcesOK;
+inline int& FreeSystemPercent = model::Program.windows.FreeSystemPercent;
+inline int& FreeGdiPercent = model::Program.windows.FreeGdiPercent;
+inline int& FreeUserPercent = model::Program.windows.FreeUserPercent;
 
 // Kinds repainted from TextLines: the rule the shell installed from its
 // command table (ShellHooks).
@@ -95,7 +103,9 @@ struct ShellHooks {
 void InstallShellHooks(const ShellHooks& hooks);
 void ForwardEvent(const platform::Event& event);
 
-// Puts every table of this file back to its start-up value.
-void ResetWindowTable();
+// Destroys every content window in use, so that the program state can be
+// reset with no window left behind (the tables themselves are reset with the
+// program state). The shell hooks stay installed.
+void DestroyContentWindows();
 
 }  // namespace services

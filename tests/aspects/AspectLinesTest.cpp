@@ -10,6 +10,7 @@
 #include "AspectTables.h"
 #include "display/AspectLines.h"
 #include "model/Colours.h"
+#include "model/ProgramState.h"
 #include "display/Geometry.h"
 #include "platform/Canvas.h"
 
@@ -25,8 +26,7 @@ class AspectLinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     aspects_test::InstallAspectTables();
-    display::ResetAspectLines();
-    display::ResetColours();
+    model::Program.display = display::DisplayTables{};
     display::ColourTable[display::kHarmoniousLines] = display::ColourRef(kHarmonious);
     display::ColourTable[display::kStressfulLines] = display::ColourRef(kStressful);
     display::ColourTable[display::kNeutralAspects] = display::ColourRef(kNeutral);
@@ -40,7 +40,7 @@ class AspectLinesTest : public ::testing::Test {
   }
   void TearDown() override {
     display::PrintState = {};
-    display::ResetColours();
+    model::ResetProgramState();
   }
   // A window of this width and 3/4 of it high, centred.
   static void SetWidth(int width) {

@@ -18,6 +18,7 @@
 #include "model/ChartRecord.h"
 #include "model/Modes.h"
 #include "model/ProgramData.h"
+#include "model/ProgramState.h"
 #include "output/CaptureFile.h"
 
 namespace aspects_test {
@@ -35,10 +36,9 @@ inline void InstallAspectTables() {
   model::PlanetNames = {"", "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
                         "Neptune", "Pluto", "N.Node", "Ascendant", "M.C.", "Fortuna", "Vertex", "East Point"};
   for (auto& row : model::ConjunctionNature) row.fill(0);
-  aspects::ResetAspectSet();
-  aspects::ResetAspectListing();
+  model::Program.aspects = aspects::AspectTables{};
   SetAllOrbs(8);
-  chart::ResetChartRecords();
+  model::Program.chart = chart::ChartTables{};
   for (auto& row : chart::Current.Motion) row.fill(0);
   chart::ChartLabels[chart::kCurrentName] = "Test Chart";
   chart::ChartLabels[chart::kResidentName] = "Partner";

@@ -12,6 +12,7 @@
 #include "display/Geometry.h"
 #include "platform/Canvas.h"
 #include "model/Modes.h"
+#include "model/ProgramState.h"
 
 namespace {
 
@@ -22,14 +23,14 @@ class ChartWindowAspectsTest : public ::testing::Test {
   void SetUp() override {
     aspects_test::InstallAspectTables();
     display::SetAspectReadings(std::nullopt);
-    display::ResetColours();
+    model::Program.display = display::DisplayTables{};
     display::PrintState = {};
     model::DisplayWheelOnly = false;
     aspects_test::OnlyPoints({1, 2, 11});
     chart::Current.Longitude[1] = 100;
     chart::Current.Longitude[2] = 103;
   }
-  void TearDown() override { display::ResetColours(); }
+  void TearDown() override { model::ResetProgramState(); }
 
   static bool HasText(const platform::RecordingCanvas& canvas, const std::string& text) {
     for (const Primitive& p : canvas.Primitives())

@@ -3,6 +3,7 @@
 
 #include "model/ChartRecord.h"
 #include "model/ChartSlots.h"
+#include "model/ProgramState.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ using namespace chart;
 
 // A chart at 14:30 on 15 October 1990, 51 32 N, 0 05 W, zone 0, no DST.
 void FillCurrent() {
-  ResetChartRecords();
+  model::ResetProgramState();
   BirthTable birth{0, 14, 30, 15, 10, 1990, 51, 32, 1, 0, 5, -1, 0, 0, 0};
   Current.BirthFields = birth;
   for (int k = 1; k <= 20; ++k) Current.Longitude[k] = k * 17.5;

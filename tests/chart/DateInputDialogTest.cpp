@@ -175,7 +175,6 @@ TEST_F(DateInputDialogTest, SetIncrementStoresTrimmedTextsOnOkOnly) {
       {"I2", {"9", "9", "9", "9", "9"}, "&Cancel", {"", "1", "30", "", "2", ""}},
       {"I3", {"x", "-1", "0.5", "", ""}, "&OK", {"", "x", "-1", "0.5", "", ""}},
   };
-  chart::ResetTimeIncrement();
   std::array<std::string, 5> shownFirst;
   for (const Row& row : rows) {
     user.OnDialog("Set Time Increment", [&](int d) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/ChartRecord.h"
+#include "model/ProgramState.h"
 #include "model/TypedText.h"
 #include "platform/Files.h"
 
@@ -41,7 +42,7 @@ chart::ZoneRows TestZoneTable() {
 class TimeZonesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    chart::ResetChartRecords();
+    model::ResetProgramState();
     chart::SolarTimeFlag = false;
     savedDirectory_ = platform::ProgramDirectory;
     platform::ProgramDirectory = KESTREL_STAGE_DIR;
@@ -153,7 +154,7 @@ TEST_F(TimeZonesTest, RefusedLongitudesChangeNothing) {
                            "-07 30E", "007 30E ", ""};
   const chart::ZoneRows table = TestZoneTable();
   for (const char* text : refused) {
-    chart::ResetChartRecords();
+    model::ResetProgramState();
     chart::Current.BirthFields[chart::kLonDegrees] = 42;
     chart::SolarTimeFlag = true;
     chart::ZoneByLongitudeResult result = chart::ZoneByLongitude(text, false, table);

@@ -12,6 +12,7 @@
 
 #include "display/AspectLink.h"
 #include "model/Colours.h"
+#include "model/ProgramState.h"
 #include "platform/Files.h"
 
 namespace {
@@ -22,13 +23,13 @@ using display::ColourTable;
 class ColoursTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    display::ResetColours();
+    model::ResetProgramState();
     folder = fs::temp_directory_path() / ("kestrel-colours-" + std::to_string(::getpid()));
     fs::create_directories(folder);
   }
   void TearDown() override {
     fs::remove_all(folder);
-    display::ResetColours();
+    model::ResetProgramState();
   }
   std::string Write(const std::string& name, const std::string& bytes) {
     std::string path = (folder / name).string();
@@ -160,7 +161,7 @@ TEST(InstalledSchemesTest, SchemesHaveTheirRoles) {
     std::string path = std::string(KESTREL_STAGE_DIR) + "/data/" + r.file;
     ASSERT_TRUE(fs::exists(path)) << path;
     EXPECT_EQ(fs::file_size(path), 84u) << r.file;
-    display::ResetColours();
+    model::ResetProgramState();
     ASSERT_TRUE(display::LoadColourHostFile(path));
     EXPECT_EQ(ColourTable[0], 0u) << r.file;
     EXPECT_EQ(ColourTable[20], 0u) << r.file;
@@ -168,7 +169,7 @@ TEST(InstalledSchemesTest, SchemesHaveTheirRoles) {
     EXPECT_EQ(ColourTable[display::kZodiacGlyphs], r.glyphs) << r.file;
     EXPECT_EQ(ColourTable[display::kStressfulLines], r.stressful) << r.file;
   }
-  display::ResetColours();
+  model::ResetProgramState();
 }
 
 }  // namespace

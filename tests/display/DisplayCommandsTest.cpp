@@ -24,6 +24,7 @@
 #include "platform/System.h"
 #include "platform/Windows.h"
 #include "model/Modes.h"
+#include "model/ProgramState.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class DisplayCommandsTest : public ::testing::Test {
   void TearDown() override {
     platform::SetPopupMenuHook(nullptr);
     StopProgram();
-    display::ResetColours();
+    model::ResetProgramState();
   }
 
   // Pop-up menus are answered from a list, one choice each.
@@ -263,14 +264,14 @@ TEST(DisplayStartUpTest, TwoColourDisplayLoadsMonoThenMono2) {
   EXPECT_EQ(display::TextPaper, kWhite);
   EXPECT_EQ(display::BackgroundBitmaps.captureBanner.Width(), 270) << "fim";
   StopProgram();
-  display::ResetColours();
+  model::ResetProgramState();
 }
 
 TEST(DisplayStartUpTest, MissingSchemeLeavesTheTableBlackAndStartUpGoesOn) {
   ProgramFolder folder;
   ScriptedUser user;
   fs::remove(folder.File("data/default.col"));
-  display::ResetColours();
+  model::ResetProgramState();
   ASSERT_TRUE(StartProgram(folder));
   for (std::uint32_t entry : display::ColourTable) EXPECT_EQ(entry, 0u);
   StopProgram();

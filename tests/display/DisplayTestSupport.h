@@ -1,11 +1,11 @@
 // DisplayTestSupport.h: the shared set-up of the chart display tests.
 //
-// DisplayTest loads the program's names (from the staged "\data\kes8.dat"),
-// the glyph bitmaps and the default colour scheme of the staged program
-// folder, switches every point on and places a chart whose values each test
-// can read off: equal cusps from the Ascendant at 0 degrees (cusp k at
-// 30 (k - 1)), point i at 20 i + 3 degrees. Helpers pick primitives of a
-// kind or a colour out of a recording.
+// DisplayTest resets the program state, loads the program's names (from the
+// staged "\data\kes8.dat"), the glyph bitmaps and the default colour scheme
+// of the staged program folder, switches every point on and places a chart
+// whose values each test can read off: equal cusps from the Ascendant at 0
+// degrees (cusp k at 30 (k - 1)), point i at 20 i + 3 degrees. Helpers pick
+// primitives of a kind or a colour out of a recording.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,6 +25,7 @@
 #include "engine/Houses.h"
 #include "model/Modes.h"
 #include "model/ProgramData.h"
+#include "model/ProgramState.h"
 #include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -35,9 +36,9 @@ using platform::Primitive;
 
 inline void LoadStagedData() {
   platform::ProgramDirectory = KESTREL_STAGE_DIR;
+  model::ResetProgramState();
   ASSERT_FALSE(model::LoadProgramData().has_value()) << "the staged kes8.dat";
   display::LoadGlyphs();
-  display::ResetColours();
   ASSERT_TRUE(display::LoadColourFile("\\data\\default.col"));
   display::ApplyColourTable();
 }
@@ -53,8 +54,6 @@ class DisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     LoadStagedData();
-    chart::ResetChartRecords();
-    aspects::ResetAspectSet();
     for (int a = 1; a <= 16; ++a) aspects::CurrentOrbs[a] = aspects::DefaultOrbs[a] = 8;
     display::SetAspectReadings(display::AspectReadings{});
     display::PrintState = {};

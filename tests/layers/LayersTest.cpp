@@ -35,8 +35,8 @@ const std::map<std::string, int> kLayer = {
 };
 
 // The headers of the platform's core: plain C++, no Qt behind them.
-const std::set<std::string> kPlatformCore = {"platform/Files.h", "platform/FileLines.h", "platform/Bitmap.h",
-                                             "platform/Canvas.h", "platform/Prompts.h"};
+const std::set<std::string> kPlatformCore = {"platform/Files.h",  "platform/FileLines.h", "platform/Bitmap.h",
+                                             "platform/Canvas.h", "platform/Prompts.h",   "platform/Extent.h"};
 
 struct Include {
   std::string file;    // path below src/

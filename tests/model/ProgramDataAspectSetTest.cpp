@@ -8,6 +8,7 @@
 
 #include "ProgramDataTestFolder.h"
 #include "model/AspectSet.h"
+#include "model/ProgramState.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ SwitchSet Pattern(int shift) {
 class AspectSet : public ::testing::Test {
  protected:
   void SetUp() override { programdata_test::ResetDataTables(); }
-  void TearDown() override { aspects::ResetAspectSet(); }
+  void TearDown() override { model::ResetProgramState(); }
 };
 
 TEST_F(AspectSet, StartsWithEverythingOn) {
@@ -100,7 +101,7 @@ TEST_F(AspectSet, ResetDiscardsTheSavedCopy) {
   aspects::ActivePlanets = Pattern(0);
   aspects::SaveActiveFlags();
   aspects::ToggleMinorAspects();
-  aspects::ResetAspectSet();
+  model::ResetProgramState();
   EXPECT_EQ(aspects::MinorAspectsOff, 0);
   EXPECT_EQ(aspects::ActiveAspects, AllOn());
   aspects::RestoreActiveFlags();

@@ -16,6 +16,7 @@
 #include "model/OrbSettings.h"
 #include "model/OrbTables.h"
 #include "model/ProgramData.h"
+#include "model/ProgramState.h"
 #include "platform/Files.h"
 
 namespace {
@@ -209,7 +210,7 @@ TEST(InstalledOrbFile, LoadsSensibleOrbsThatNeverOverlap) {
           << "aspects " << a << " and " << b;
     }
   }
-  model::ResetProgramData();
+  model::ResetProgramState();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/Elements.h"
 #include "engine/Houses.h"
 #include "model/ProgramData.h"
+#include "model/ProgramState.h"
 #include "model/ReadField.h"
 #include "platform/Files.h"
 
@@ -188,7 +189,7 @@ TEST_F(ProgramDataLoad, LayoutOfTheFieldsDoesNotMatter) {
       {"no final line end", OnOneLine(fields).substr(0, OnOneLine(fields).size() - 2)},
   };
   for (const auto& [id, text] : layouts) {
-    model::ResetProgramData();
+    model::ResetProgramState();
     Write(kKes8, text);
     model::DataFileError error = model::LoadProgramData();
     ASSERT_FALSE(error) << id << ": " << *error;

@@ -5,8 +5,9 @@
 // it, points platform::ProgramDirectory at it for the test's lifetime and
 // removes it afterwards; Write and Read take the program's backslash paths.
 // ResetDataTables puts the tables the loaders fill back to their start-up
-// values (the calculation's tables with `model::Cast = model::CastState{}`, as
-// start-up does). Header only; used by test_programdata alone.
+// values: the program state (model::ResetProgramState), the calculation's
+// tables with it.
+// Header only; used by test_programdata alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,16 +22,13 @@
 #include "model/OrbTables.h"
 #include "model/CastState.h"
 #include "model/ProgramData.h"
+#include "model/ProgramState.h"
 #include "platform/Files.h"
 
 namespace programdata_test {
 
 inline void ResetDataTables() {
-  model::Cast = model::CastState{};
-  model::ResetProgramData();
-  aspects::ResetAspectSet();
-  aspects::DefaultOrbs = {};
-  aspects::CurrentOrbs = {};
+  model::ResetProgramState();
   platform::SetWriteFault(nullptr);
 }
 

@@ -18,6 +18,7 @@
 
 #include "Harness.h"
 #include "app/Dispatch.h"
+#include "model/ProgramState.h"
 #include "output/CaptureFile.h"
 #include "platform/Prompts.h"
 
@@ -46,7 +47,7 @@ class OutputTest : public ::testing::Test {
   }
   void TearDown() override {
     kestrel_test::StopProgram();
-    output::ResetCaptureFile();
+    model::ResetProgramState();
     if (configBefore.empty()) unsetenv("XDG_CONFIG_HOME");
     else setenv("XDG_CONFIG_HOME", configBefore.c_str(), 1);
   }

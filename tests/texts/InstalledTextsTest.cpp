@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/ProgramData.h"
+#include "model/ProgramState.h"
 #include "platform/Files.h"
 #include "texts/TextFiles.h"
 
@@ -64,7 +65,7 @@ class InstalledTextsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     platform::ProgramDirectory = KESTREL_STAGE_DIR;
-    model::ResetProgramData();
+    model::ResetProgramState();
     loadError_ = model::LoadProgramData();
     requests_ = new std::vector<TextRequest>(
         texts::ReachableTexts(model::PlanetNames, model::AspectNames));
