@@ -22,7 +22,7 @@
 #include "chart/PlaceDialogs.h"
 #include "chart/TextInputDialog.h"
 #include "chart/TimeIncrement.h"
-#include "chart/TimeZones.h"
+#include "model/TimeZones.h"
 #include "model/TypedText.h"
 #include "engine/ChartDate.h"
 #include "model/CastState.h"

@@ -8,7 +8,7 @@
 #include "chart/Dst.h"
 #include "chart/Places.h"
 #include "chart/TextInputDialog.h"
-#include "chart/TimeZones.h"
+#include "model/TimeZones.h"
 #include "services/Dialog.h"
 #include "model/ProgramData.h"
 #include "platform/Dialogs.h"

@@ -30,29 +30,7 @@ constexpr const char* kCategoryLists[] = {
     "Family, Friends,Colleagues,Stage - Screen,Art - Literature ,Political,Scientific,Sports",
     "Religious,Special Dates ,Other Files,User Specific "};
 
-constexpr std::array<const char*, kCategoryCount + 1> kCategoryFileNames{
-    "",           "\\family",      "\\friends",     "\\colleag.ues", "\\entertai.n",
-    "\\art_lit",  "\\politica.l",  "\\scientif.ic", "\\sports",      "\\religiou.s",
-    "\\dates",    "\\others",      "\\specific"};
-
-// ---- Reading and writing a file's lines ------------------------------------
-
-bool IsEndMark(const std::string& line) { return chart::TrimBlanks(line) == "^"; }
-
-// Every line of the file, CR LF removed; nothing when it cannot be read.
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-  std::optional<model::FieldInput> in = model::OpenFieldInput(path);
-  if (!in) return std::nullopt;
-  std::vector<std::string> lines;
-  while (std::optional<std::string> line = model::ReadLine(*in)) lines.push_back(*line);
-  return lines;
-}
-
-// The index of the end mark, or the number of lines when there is none.
-std::size_t ChartLineCount(const std::vector<std::string>& lines) {
-  auto mark = std::find_if(lines.begin(), lines.end(), IsEndMark);
-  return static_cast<std::size_t>(mark - lines.begin());
-}
+// ---- Writing a file's lines ------------------------------------------------
 
 // Writes the lines, each ending in CR LF, in place of the old file.
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
@@ -102,24 +80,11 @@ void ReadCategoryNames() {
   }
 }
 
-std::string CategoryFile(int category) {
-  return platform::ProgramPath(std::string("\\charts") + kCategoryFileNames[category]);
-}
-
-std::optional<int> CategoryByText(const std::string& text) {
-  std::string wanted = chart::ToCapitals(text);
-  for (int k = 1; k <= kCategoryCount; ++k) {
-    std::string file = chart::ToCapitals(kCategoryFileNames[k]);
-    if (wanted == std::to_string(k) || wanted == file || "\\" + wanted == file) return k;
-  }
-  return std::nullopt;
-}
-
 // ---- The chart list ----------------------------------------------------------
 
 std::vector<std::string> ChartListLines(const std::string& path) {
   if (!platform::FileExists(path)) return {};
-  std::vector<std::string> lines = ReadLines(path).value_or(std::vector<std::string>{});
+  std::vector<std::string> lines = ReadChartFileLines(path).value_or(std::vector<std::string>{});
   std::vector<std::string> list{kSelectFileLine};
   std::size_t count = ChartLineCount(lines);
   for (std::size_t i = 0; i < count; ++i) list.push_back(ListEntry(lines[i], static_cast<int>(i + 1)));
@@ -128,21 +93,6 @@ std::vector<std::string> ChartListLines(const std::string& path) {
 }
 
 // ---- LoadChartLine -----------------------------------------------------------
-
-std::optional<StoredChart> ReadStoredChart(const std::string& path, int position) {
-  std::optional<std::vector<std::string>> lines = ReadLines(path);
-  if (!lines || position < 1 || static_cast<std::size_t>(position) > ChartLineCount(*lines))
-    return std::nullopt;
-  return ParseChartRecordLine((*lines)[static_cast<std::size_t>(position) - 1]);
-}
-
-void LoadStoredChart(const StoredChart& stored) {
-  chart::ChartLabels[chart::kCurrentName] = stored.name;
-  chart::ChartLabels[chart::kCurrentPlace] = stored.place;
-  for (int i = 1; i <= 14; ++i) chart::Current.BirthFields[i] = stored.birth[i];
-  chart::CopyBirthToUt(0, 14);
-  chart::LocalToUniversal();
-}
 
 bool LoadChartLine(const std::string& entry, const std::string& path) {
   services::Abandon = true;
@@ -161,7 +111,7 @@ bool LoadChartLine(const std::string& entry, const std::string& path) {
 // ---- SaveChart -----------------------------------------------------------------
 
 bool SaveChart(const std::string& path) {
-  std::optional<std::vector<std::string>> lines = ReadLines(path);
+  std::optional<std::vector<std::string>> lines = ReadChartFileLines(path);
   if (!lines && platform::FileExists(path)) {
     // Writing now would replace the charts that could not be read.
     TellWriteFailed("Save File :", "The chart file " + path, "it cannot be read");
@@ -177,7 +127,7 @@ bool SaveChart(const std::string& path) {
 // ---- DeleteChart ---------------------------------------------------------------
 
 bool DeleteChart(const std::string& entry, const std::string& path) {
-  std::optional<std::vector<std::string>> lines = ReadLines(path);
+  std::optional<std::vector<std::string>> lines = ReadChartFileLines(path);
   int position = EntryPosition(entry);
   if (!lines || position < 1 || static_cast<std::size_t>(position) > ChartLineCount(*lines))
     return false;

@@ -1,12 +1,11 @@
 // CategoryFiles.h: the twelve category files of stored charts.
 //
-// Exports the categories (CategoryNames, CategoryFile, CategoryByText), the
-// lines of the chart list (ChartListLines), and the operations on a category
-// file: LoadChartLine (a list entry into the Current chart), SaveChart (the
+// Exports the category names (CategoryNames; the files' paths and the
+// reading of a chart are in model/StoredCharts.h), the lines of the chart
+// list (ChartListLines), and the operations on a category file:
+// LoadChartLine (a list entry into the Current chart), SaveChart (the
 // Current chart into a file, kept sorted, its place added to the place
-// files), DeleteChart (the chart of a list entry out of a file) and
-// ReadStoredChart and LoadStoredChart (the chart at a position into the
-// Current chart, for the command line).
+// files) and DeleteChart (the chart of a list entry out of a file).
 //
 // A category file is a text file of chart record lines (ChartLine.h) ending
 // in CR LF, kept in ascending order of character codes. A line "^" (after
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "model/ChartLine.h"
+#include "model/StoredCharts.h"
 #include "model/ProgramState.h"
 
 namespace chartfiles {
@@ -36,15 +36,6 @@ inline std::array<std::string, kCategoryCount + 1>& CategoryNames =
 
 // Fills CategoryNames from the program's built-in list.
 void ReadCategoryNames();
-
-// The host path of a category's file: "\charts" + its file name
-// ("\family", "\friends", "\colleag.ues", ...). category is 1..12.
-std::string CategoryFile(int category);
-
-// The category a command-line text names: its number "1".."12" or its file
-// name with or without the backslash, letter case ignored ("family",
-// "\colleag.ues"); nothing for any other text.
-std::optional<int> CategoryByText(const std::string& text);
 
 // The list of the chart file dialog for a file: empty when the file does not
 // exist; else "   *** Select File ***", one list entry for each line before
@@ -59,14 +50,6 @@ constexpr char kNoChartsLine[] = "    Sorry no Charts Found ";
 // An empty entry, a missing file or a position outside the list sets
 // services::Abandon; a damaged line also says so. Returns true when loaded.
 bool LoadChartLine(const std::string& entry, const std::string& path);
-
-// The chart at a position (1-based) of a file; nothing when the file is
-// missing, the position lies outside the list or the line is damaged.
-std::optional<StoredChart> ReadStoredChart(const std::string& path, int position);
-
-// A stored chart into the Current chart: name, place, BirthFields 1..14,
-// UtFields 0..14 from them truncated, then LocalToUniversal.
-void LoadStoredChart(const StoredChart& stored);
 
 // Adds the Current chart's record line to the file (created when missing),
 // sorts it, then adds the place (AddPlace). Returns false, after telling

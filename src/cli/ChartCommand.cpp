@@ -6,27 +6,26 @@
 // instead of typed birth data.
 #include "cli/ChartCommand.h"
 
-#include "cli/CommandSupport.h"
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <map>
 
-#include "model/BirthDataReader.h"
-#include "model/BirthEntryCommit.h"
-#include "model/ChartRecord.h"
-#include "chartfiles/CategoryFiles.h"
-#include "chartfiles/UserChart.h"
-#include "display/ChartHeader.h"
-#include "display/PlanetaryData.h"
-#include "model/CastCurrentChart.h"
+#include "cli/CommandSupport.h"
 #include "engine/AngleText.h"
 #include "engine/ChartDate.h"
-#include "model/CastState.h"
 #include "engine/Houses.h"
+#include "model/BirthDataReader.h"
+#include "model/BirthEntryCommit.h"
+#include "model/CastCurrentChart.h"
+#include "model/CastState.h"
+#include "model/ChartHeaderTexts.h"
+#include "model/ChartRecord.h"
+#include "model/PlanetaryDataLines.h"
 #include "model/ProgramData.h"
 #include "model/ProgramState.h"
+#include "model/StoredCharts.h"
 #include "platform/Files.h"
 
 namespace cli {

@@ -13,7 +13,7 @@
 #include "cli/CommandSupport.h"
 #include "chart/Dst.h"
 #include "chart/Places.h"
-#include "chart/TimeZones.h"
+#include "model/TimeZones.h"
 #include "model/TypedText.h"
 #include "engine/ChartDate.h"
 #include "model/ProgramData.h"

@@ -7,7 +7,7 @@
 #include "model/AspectSet.h"
 #include "model/ChartRecord.h"
 #include "model/CurrentDateText.h"
-#include "chart/TimeZones.h"
+#include "model/TimeZones.h"
 #include "display/AspectLink.h"
 #include "display/ChartText.h"
 #include "model/Colours.h"
@@ -27,9 +27,6 @@ namespace {
 
 using platform::Canvas;
 
-// The rotation noted last, with the Ascendant and cusp 1 it was made for.
-std::optional<HouseRotation>& rotation = model::Program.display.Rotation;
-
 std::string Trimmed(const std::string& text) {
   std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
@@ -41,8 +38,6 @@ std::string Upper(std::string text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
 }
-
-std::string FirstThree(const std::string& text) { return (text + "   ").substr(0, 3); }
 
 std::string UniversalTimeText() {
   const auto& ut = chart::Current.UtFields;
@@ -90,7 +85,7 @@ void DrawPlace(Canvas& canvas) {
 std::string PositionLine(int i) {
   SplitAngle s = SplitLongitude(chart::Current.Longitude[i]);
   bool retrograde = chart::Current.Retrograde[1][i] == 1 || i == chart::kNorthNode;
-  return FirstThree(model::PlanetNames[i]) + " " + (retrograde ? "R" : " ") + s.degree + " " +
+  return (model::PlanetNames[i] + "   ").substr(0, 3) + " " + (retrograde ? "R" : " ") + s.degree + " " +
          SignAbbreviation(s.sign) + " " + s.minute;
 }
 
@@ -101,54 +96,6 @@ std::string CuspLine(int house) {
 }
 
 }  // namespace
-
-void RefreshWeekdayAndDate() {
-  const auto& b = chart::Current.BirthFields;
-  model::TraitNames[8] = engine::WeekdayName(
-      engine::WeekdayCount(b[chart::kDay], b[chart::kMonth], b[chart::kYear], b[chart::kHour], b[chart::kMinute]));
-  chart::FormatChartDate();
-}
-
-std::string SignAbbreviation(int sign) {
-  if (sign < 1 || sign > 13) return "   ";
-  return FirstThree(model::SignNames[sign]);
-}
-
-std::string FormZoneText() {
-  const auto& birth = chart::Current.BirthFields;
-  double x = std::fabs(birth[chart::kZoneHours]);
-  bool solar = chart::SolarTimeFlag;
-  if (solar) x *= 15;
-  chart::ZoneLookupResult found;
-  chart::ZoneList list = birth[chart::kLonSide] == -1 ? chart::ZoneList::kWest : chart::ZoneList::kEast;
-  chart::LookupZone(model::ZoneTable, list, x, found);
-  chart::SolarTimeFlag = false;
-  if (x == 0) return "LT.GMT";
-  if (solar || found.exactName.empty()) return "Solar ";
-  return found.exactName;
-}
-
-std::string HouseSystemLabel() {
-  const auto& lon = chart::Current.Longitude;
-  if (rotation && lon[chart::kAscendant] == rotation->ascendant && chart::Current.Cusp[1] == rotation->cusp1)
-    return rotation->label;
-  return engine::HouseSystemName(model::Cast.HouseSystem);
-}
-
-void NoteRotation(const std::string& label) {
-  rotation = HouseRotation{label, chart::Current.Longitude[chart::kAscendant], chart::Current.Cusp[1]};
-}
-
-void ForgetRotation() { rotation.reset(); }
-
-std::string HouseSystemHeading() {
-  std::string label = HouseSystemLabel();
-  if (label == engine::HouseSystemName(model::Cast.HouseSystem)) {
-    if (model::Cast.HouseSystem == engine::kRegiomontanus) return "Regiomentanus";
-    if (model::Cast.HouseSystem == engine::kEqualHouse) return "Equal House";
-  }
-  return label + " Cusps";
-}
 
 void DrawChartHeader(Canvas& canvas) {
   DrawChartName(canvas);

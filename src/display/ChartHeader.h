@@ -3,17 +3,15 @@
 // Exports DrawChartHeader (name, date, times, zone, place, latitude and
 // longitude, weekday, house system, eclipse note), DrawPositionColumn (one
 // line per active point beside the wheel), DrawCountsAndCusps (the aspect
-// counts and six house cusps at the left), ZoneText (the zone text the last
-// header formed, also read by the Planetary Data listing), and the house
-// system label with its rotated form (NoteRotation, HouseSystemLabel).
-// Positions are virtual units of the 640 x 480 screen (ChartText.h).
-// ZoneText and the rotation noted are members of the program state
-// (model::Program.display).
+// counts and six house cusps at the left). The texts they show that need
+// no drawing (the zone text, the house system label, the weekday) are in
+// model/ChartHeaderTexts.h. Positions are virtual units of the 640 x 480
+// screen (ChartText.h).
 #pragma once
 
 #include <string>
 
-#include "model/ProgramState.h"
+#include "model/ChartHeaderTexts.h"
 #include "platform/Canvas.h"
 
 namespace display {
@@ -22,31 +20,5 @@ void DrawChartHeader(platform::Canvas& canvas);
 void DrawPositionColumn(platform::Canvas& canvas);
 void DrawCountsAndCusps(platform::Canvas& canvas);
 
-// The zone text of the Current chart as the header names it: the zone's
-// name from the zone table, "LT.GMT" at offset 0, "Solar " for solar time or
-// a zone without a name. Forming it clears chart::SolarTimeFlag.
-std::string FormZoneText();
-// As last formed by DrawChartHeader.
-inline std::string& ZoneText = model::Program.display.ZoneText;
-
-// The house-system label: after " R&otate Chart" the chosen point's name or
-// "0 Deg. Aries" while the rotated Ascendant is in the Current chart;
-// otherwise the name of the house system in force.
-std::string HouseSystemLabel();
-// Records a rotation with its label, for the Current chart as it stands.
-void NoteRotation(const std::string& label);
-void ForgetRotation();
-
-// The header's house-system text: the label + " Cusps", "Equal House" or
-// "Regiomentanus" for those two systems.
-std::string HouseSystemHeading();
-
-// The weekday and date texts of the Current chart: TraitNames 8 := the
-// weekday name of its local birth date and time, then the date and time
-// texts (chart::FormatChartDate).
-void RefreshWeekdayAndDate();
-
-// The first three characters of a sign's name (sign 1..13).
-std::string SignAbbreviation(int sign);
 
 }  // namespace display

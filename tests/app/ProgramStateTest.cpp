@@ -21,7 +21,7 @@
 #include "chart/PlaceDialogs.h"
 #include "chart/TextInputDialog.h"
 #include "chart/TimeIncrement.h"
-#include "chart/TimeZones.h"
+#include "model/TimeZones.h"
 #include "chartfiles/CategoryFiles.h"
 #include "chartfiles/ChartFileDialog.h"
 #include "derived/Animation.h"

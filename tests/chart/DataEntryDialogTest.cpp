@@ -23,7 +23,7 @@
 #include "model/BirthDataReader.h"
 #include "model/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
-#include "chart/TimeZones.h"
+#include "model/TimeZones.h"
 #include "engine/ChartDate.h"
 #include "model/CastState.h"
 #include "services/Dialog.h"

@@ -19,7 +19,7 @@
 #include "chart/DataEntryDialog.h"
 #include "chart/PlaceDialogs.h"
 #include "chart/TextInputDialog.h"
-#include "chart/TimeZones.h"
+#include "model/TimeZones.h"
 #include "model/TypedText.h"
 #include "app/Dispatch.h"
 #include "services/WindowTable.h"

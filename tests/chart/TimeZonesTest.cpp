@@ -6,7 +6,7 @@
 // generates from the IANA time-zone data, whose standard offsets are the
 // expected values (America/New_York -5, Europe/London 0, Asia/Kolkata +5:30,
 // Australia/Sydney +10, America/St_Johns -3:30, Asia/Tokyo +9).
-#include "chart/TimeZones.h"
+#include "model/TimeZones.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "DisplayTestSupport.h"
-#include "chart/TimeZones.h"
+#include "model/TimeZones.h"
 #include "display/ChartText.h"
 #include "display/WheelPlanets.h"
 #include "engine/ChartDate.h"

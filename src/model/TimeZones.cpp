@@ -1,5 +1,5 @@
 // TimeZones.cpp: zone table lookup, the time-zone list and the zone texts.
-#include "chart/TimeZones.h"
+#include "model/TimeZones.h"
 
 #include <optional>
 
