@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test sanitize bench clean
 
 setup:
 	bash scripts/setup
@@ -29,6 +29,14 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The whole test suite built with the address and undefined-behaviour
+# sanitizers, leak checking on (system libraries' own leaks suppressed in
+# tests/sanitize/lsan.supp).
+sanitize: setup
+	cmake -S . -B $(BUILD)-sanitize -G Ninja -DKESTREL_SANITIZE=ON -DKESTREL_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
