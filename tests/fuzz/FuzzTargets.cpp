@@ -1,0 +1,203 @@
+// FuzzTargets.cpp: the fuzz targets, one reader each.
+//
+// Sections: the field rule; stored charts; places, zones and daylight
+// saving; colours and glyphs; interpretation texts; userprep's archive
+// lines; typed birth data.
+#include "FuzzTargets.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+#include <vector>
+
+#include "ElementFigures.h"
+#include "chart/Dst.h"
+#include "chart/Places.h"
+#include "model/BirthDataReader.h"
+#include "model/BirthEntryCommit.h"
+#include "model/ChartLine.h"
+#include "model/Colours.h"
+#include "model/Glyphs.h"
+#include "model/ProgramData.h"
+#include "model/ProgramState.h"
+#include "model/ReadField.h"
+#include "model/TimeZones.h"
+#include "texts/TextFiles.h"
+#include "userprep/ArchiveFormat.h"
+#include "userprep/SafePath.h"
+
+namespace kestrel_fuzz {
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::istringstream in(bytes);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// ---- The field rule ----------------------------------------------------------
+
+bool FieldsHold(const std::string& bytes) {
+  model::FieldInput in{bytes, 0};
+  for (;;) {
+    const std::size_t before = in.pos;
+    std::optional<std::string> field = model::ReadField(in);
+    if (!field) return true;
+    if (field->size() > model::kMaxFieldLength || in.pos <= before) return false;
+    model::ParseNumberField(*field);
+    model::ParseInt16Field(*field);
+  }
+}
+
+bool LinesHold(const std::string& bytes) {
+  model::FieldInput in{bytes, 0};
+  for (;;) {
+    const std::size_t before = in.pos;
+    if (!model::ReadLine(in)) return true;
+    if (in.pos <= before) return false;
+  }
+}
+
+bool ReadFieldTarget(const std::string& bytes) { return FieldsHold(bytes) && LinesHold(bytes); }
+
+// ---- Stored charts ------------------------------------------------------------
+
+// Each line as a category file's chart line; a chart it accepts is loaded
+// into the Current chart as the chart file dialog loads it.
+bool ChartLineTarget(const std::string& bytes) {
+  for (const std::string& line : LinesOf(bytes)) {
+    std::optional<chartfiles::StoredChart> stored = chartfiles::ParseChartRecordLine(line);
+    if (!stored) continue;
+    const std::string again = chartfiles::ChartRecordLine(*stored);
+    if (!chartfiles::ParseChartRecordLine(again)) return false;
+  }
+  return true;
+}
+
+// ---- Places, zones and daylight saving ------------------------------------------
+
+bool PlaceRecordTarget(const std::string& bytes) {
+  for (std::size_t at = 0; at + chart::kPlaceRecordBytes <= bytes.size(); at += chart::kPlaceRecordBytes) {
+    const chart::PlaceRecord record = chart::DecodePlaceRecord(std::string_view(bytes).substr(at));
+    chart::PlaceLatitudeText(chart::PlaceLatitude(record));
+    chart::PlaceLongitudeText(chart::PlaceLongitude(record));
+  }
+  for (const std::string& line : LinesOf(bytes)) chart::TakePlace(line);
+  return true;
+}
+
+bool DstTarget(const std::string& bytes) {
+  for (std::size_t at = 0; at + chart::kDstRecordBytes <= bytes.size(); at += chart::kDstRecordBytes)
+    chart::DecodeDstRecord(std::string_view(bytes).substr(at));
+  for (const std::string& line : LinesOf(bytes)) {
+    chart::ReadDstRegion(line);
+    chart::ReadFlexibleDate(line, false);
+    chart::ReadFlexibleTime(line);
+  }
+  return true;
+}
+
+bool ZoneTextTarget(const std::string& bytes) {
+  for (const std::string& line : LinesOf(bytes)) {
+    chart::CountryKeyText(line);
+    chart::ZoneTextFromChoice(line);
+  }
+  return true;
+}
+
+// ---- Colours and glyphs ------------------------------------------------------------
+
+bool ColourSchemeTarget(const std::string& bytes) {
+  display::LoadColourBytes(bytes);
+  display::ApplyColourTable();
+  return display::ColourSchemeBytes().size() == static_cast<std::size_t>(display::kSchemeFileBytes);
+}
+
+bool GlyphFileTarget(const std::string& bytes) {
+  const platform::Bitmap picture = display::ReadBitmapFile(bytes);
+  return picture.Width() <= 4096 && picture.Height() <= 4096;
+}
+
+// ---- Interpretation texts -----------------------------------------------------------
+
+bool TextSectionTarget(const std::string& bytes) {
+  for (int n : {0, 1, 2, 7, 12, 13, 100}) {
+    texts::FindTextSection(bytes, n);
+    texts::FindAspectTextSection(bytes, n);
+  }
+  return true;
+}
+
+// ---- userprep's archive lines -----------------------------------------------------
+
+// A stored path the safe-path rule accepts names no empty, dot-only or
+// drive name: it never climbs out of the program folder.
+bool ArchiveLineTarget(const std::string& bytes) {
+  for (const std::string& line : LinesOf(bytes)) {
+    userprep::IsEndLine(line);
+    std::optional<std::string> stored = userprep::EntryStoredPath(line);
+    if (!stored) continue;
+    userprep::BelowTopDirectory(*stored);
+    const userprep::StoredPathCheck check = userprep::CheckStoredPath(*stored);
+    if (check.verdict != userprep::PathVerdict::kSafe) continue;
+    for (const std::string& name : check.names)
+      if (name.empty() || name.find_first_not_of(". ") == std::string::npos ||
+          name.find(':') != std::string::npos)
+        return false;
+  }
+  return true;
+}
+
+// ---- Typed birth data ---------------------------------------------------------------
+
+// The element table the program loads from its element file.
+void LoadElementTable() {
+  static const bool loaded = [] {
+    for (int i = 0; i < engine::kElementFileCount; ++i) model::ElementTable[i] = elements::kElementFigures[i].value;
+    return true;
+  }();
+  (void)loaded;
+}
+
+// Eight lines as the eight fields of the Data Entry dialog; an accepted
+// entry is committed and cast as the dialog's OK does.
+bool BirthEntryTarget(const std::string& bytes) {
+  LoadElementTable();
+  std::vector<std::string> lines = LinesOf(bytes);
+  lines.resize(8);
+  const chart::BirthEntryTexts texts{lines[0], lines[1], lines[2], lines[3],
+                                     lines[4], lines[5], lines[6], lines[7]};
+  for (int dateFormat : {0, 1}) {
+    chart::CheckDateInput(lines[1], dateFormat);
+    const chart::BirthEntry entry = chart::ReadBirthEntry(texts, dateFormat, chart::BirthTable{});
+    if (entry.accepted) chart::CommitBirthEntry(entry);
+  }
+  return true;
+}
+
+constexpr std::array<FuzzTarget, 10> kTargets{{
+    {"readfield", ReadFieldTarget},
+    {"chartline", ChartLineTarget},
+    {"placerecord", PlaceRecordTarget},
+    {"dst", DstTarget},
+    {"zonetext", ZoneTextTarget},
+    {"colourscheme", ColourSchemeTarget},
+    {"glyphfile", GlyphFileTarget},
+    {"textsection", TextSectionTarget},
+    {"archiveline", ArchiveLineTarget},
+    {"birthentry", BirthEntryTarget},
+}};
+
+}  // namespace
+
+std::span<const FuzzTarget> FuzzTargets() { return kTargets; }
+
+const FuzzTarget* FindFuzzTarget(const std::string& name) {
+  auto it = std::find_if(kTargets.begin(), kTargets.end(),
+                         [&](const FuzzTarget& t) { return name == t.name; });
+  return it == kTargets.end() ? nullptr : &*it;
+}
+
+}  // namespace kestrel_fuzz
