@@ -126,7 +126,8 @@ int BuildProfileDialog() {
   add(ControlKind::Static, kChartName, chart::ChartLabels[chart::kCurrentName], platform::kStyleCentered, 10, 10,
       280, 20);
   add(ControlKind::Group, kTextOptions, "Text Options", 0, 20, 30, 290, 120);
-  add(ControlKind::Check, kHousesBox, "Exclude Houses", 0, 40, 60, 130, 20);
+  // 250 wide like the boxes below it, so that the label is never cut off.
+  add(ControlKind::Check, kHousesBox, "Exclude Houses", 0, 40, 60, 250, 20);
   add(ControlKind::Check, kAnglesBox, "Exclude Asc, MC and Fortuna", 0, 40, 80, 250, 20);
   add(ControlKind::Check, kMoonBox, "Exclude Moon and Moon Aspects", 0, 40, 100, 260, 20);
   add(ControlKind::Check, kHeaderBox, "Exclude Header Lines", 0, 40, 120, 230, 30);
@@ -136,7 +137,8 @@ int BuildProfileDialog() {
   add(ControlKind::Button, kCancel, "&Cancel", 0, 240, 160, 60, 30);
   add(ControlKind::DefaultButton, kOk, "&OK", 0, 240, 200, 60, 30);
   add(ControlKind::Group, kScopeGroup, "Scope", 0, 20, 250, 290, 70);
-  add(ControlKind::ComboBox, kScopeBox, ScopeItem(0), platform::kStyleSorted, 30, 280, 270, 100);
+  // The box closed: its list of 100 pixels drops down below it when opened.
+  add(ControlKind::ComboBox, kScopeBox, ScopeItem(0), platform::kStyleSorted, 30, 280, 270, 25);
   for (int i = 0; i <= kLastScopeIndex; ++i) platform::AddListItem(dialog, kScopeBox, ScopeItem(i));
   platform::SetControlText(dialog, kScopeBox, ScopeItem(0));
   return dialog;
