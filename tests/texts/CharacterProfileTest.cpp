@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -425,6 +427,72 @@ TEST_F(ProfileCommandTest, CplOutsideItsRangeKeepsTheDialogOpen) {
   EXPECT_EQ(platform::BeepCount() - beeps, 1);
   EXPECT_EQ(platform::TopWindow(), before) << "Cancel shows nothing";
   EXPECT_EQ(model::CPL, 74);
+}
+
+}  // namespace
+
+// ---- orrery report profile -----------------------------------------------------------
+
+#include "cli/ReportCommand.h"
+
+namespace {
+
+struct VerbResult {
+  int status = 0;
+  std::string out;
+};
+
+VerbResult RunReport(std::vector<std::string> args, const kestrel_test::ProgramFolder& folder) {
+  args.insert(args.begin(), "profile");
+  args.push_back("--program-dir");
+  args.push_back(folder.Path().string());
+  std::ostringstream captured;
+  std::streambuf* saved = std::cout.rdbuf(captured.rdbuf());
+  int status = cli::RunReportCommand(args);
+  std::cout.rdbuf(saved);
+  return {status, captured.str()};
+}
+
+TEST(ReportVerbTest, WritesTheProfileOfTheScopeAsked) {
+  kestrel_test::ProgramFolder folder{false, true};
+  struct Row { const char* id; std::vector<std::string> args; int status; std::vector<const char*> has, hasNot; };
+  const Row rows[] = {
+      {"R1 full profile", {"--user"}, 0, {"ASTROLOGICAL PROFILE FOR ALEX MORGAN", "THE ASCENDANT:", "PLUTO: POWER", "Reading your Moon"},
+       {}},
+      {"R2 the Sun alone", {"--user", "--scope", "2"}, 0, {"THE SUN:"}, {"THE MOON:", "THE ASCENDANT:"}},
+      {"R3 no Moon, no headers", {"--user", "--exclude", "moon,headers"}, 0, {"THE SUN:"}, {"THE MOON:", "Sun in Aries"}},
+      {"R4 CPL too small", {"--user", "--cpl", "29"}, 2, {}, {"PROFILE"}},
+      {"R5 unknown exclusion", {"--user", "--exclude", "stars"}, 2, {}, {"PROFILE"}},
+      {"R6 scope out of range", {"--user", "--scope", "13"}, 2, {}, {"PROFILE"}},
+  };
+  for (const Row& row : rows) {
+    VerbResult r = RunReport(row.args, folder);
+    EXPECT_EQ(r.status, row.status) << row.id;
+    for (const char* text : row.has) EXPECT_NE(r.out.find(text), std::string::npos) << row.id << ": " << text;
+    for (const char* text : row.hasNot) EXPECT_EQ(r.out.find(text), std::string::npos) << row.id << ": " << text;
+  }
+}
+
+TEST(ReportVerbTest, WrapsToTheCplAsked) {
+  kestrel_test::ProgramFolder folder{false, true};
+  VerbResult r = RunReport({"--user", "--cpl", "40"}, folder);
+  ASSERT_EQ(r.status, 0);
+  std::istringstream in(r.out);
+  Lines lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  ASSERT_GT(lines.size(), 2u);
+  lines.pop_back();  // the closing rule line is written whole
+  std::size_t widest = 0;
+  for (const std::string& line : lines) {
+    // Section titles and lead-in lines are written whole.
+    bool title = line.find(": ") != std::string::npos && line.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+    if (title || line.starts_with(" Reading your ")) continue;
+    widest = std::max(widest, line.size());
+  }
+  EXPECT_LE(widest, 40u);
 }
 
 }  // namespace
