@@ -13,6 +13,7 @@
 #include "app/SetupDialogs.h"
 #include "app/ShellCommands.h"
 #include "aspects/AspectCommands.h"
+#include "aspects/FindAspect.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/DstDialogs.h"
 #include "chart/MomentCharts.h"
@@ -26,6 +27,7 @@
 #include "output/CaptureFile.h"
 #include "output/Clipboard.h"
 #include "output/ReportFile.h"
+#include "texts/CharacterProfile.h"
 
 namespace app {
 
@@ -36,6 +38,14 @@ using model::kLastWindowEntry;
 
 using model::Command;
 using model::Id;
+
+// The character profile's aspect test: the program's one test.
+texts::ProfileAspectHit ProfileAspectTest(double lon1, double lon2) {
+  aspects::AspectResult r = aspects::FindAspect(lon1, lon2);
+  return {r.aspect, r.orbDistance};
+}
+
+std::optional<int> CharacterProfile(int id) { return texts::CharacterProfile(id, ProfileAspectTest); }
 
 // The handler of a row and its name, written once.
 #define HANDLER(function) .handler = function, .handlerName = #function
@@ -67,7 +77,8 @@ constexpr CommandRow kRows[] = {
     {.id = 120, .menu = Menu::Options, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::HouseCusps), .menu = Menu::Options, .label = " &House Cusps", HANDLER(HouseSystemCommand)},
     {.id = 122, .menu = Menu::Options, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::CharacterProfile), .menu = Menu::Options, .label = "&Character Profile", .handlerName = "CharacterProfile", .flags = kTextKind},
+    {.id = Id(Command::CharacterProfile), .menu = Menu::Options, .label = "&Character Profile",
+     HANDLER(CharacterProfile), .flags = kTextKind},
     {.id = 124, .menu = Menu::Options, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::CompatibilityProfile), .menu = Menu::Options, .label = "Co&mpatibility Profile", .handlerName = "CompatibilityProfile", .flags = kTextKind},
     {.id = 126, .menu = Menu::Options, .label = "-", .entry = Entry::Separator},

@@ -12,6 +12,7 @@
 #include "cli/ChartCommand.h"
 #include "cli/LookupCommand.h"
 #include "cli/RenderCommand.h"
+#include "cli/ReportCommand.h"
 #include "app/Startup.h"
 #include "platform/Windows.h"
 
@@ -30,6 +31,7 @@ const std::vector<Verb> kVerbs = {
     {"place", cli::RunPlaceCommand},
     {"zone", cli::RunZoneCommand},
     {"dst", cli::RunDstCommand},
+    {"report", cli::RunReportCommand},
 };
 
 int RunDesktop(int argc, char** argv) {
