@@ -274,8 +274,10 @@ void DegreeForYear(const std::string& targetDateText) {
 // ---- The commands ---------------------------------------------------------------
 
 // The progression of kind `code` from the natal moment of the save table to
-// the target (local clock time at the natal place): the day numbers, the
-// age, the offset and the derived chart, marked as a progression.
+// the target (local clock time at the natal place; taken by value, as it
+// may be the Current chart's own fields, which change on the way): the day
+// numbers, the age, the offset and the derived chart, marked as a
+// progression.
 void ProgressToTarget(int code, const chart::BirthTable target) {
   SetLocalMoment(target);
   Progression.TargetFields = target;
