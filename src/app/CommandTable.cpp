@@ -20,6 +20,7 @@
 #include "chart/TimeIncrement.h"
 #include "chartfiles/ChartFileDialog.h"
 #include "derived/Animation.h"
+#include "derived/Progressions.h"
 #include "derived/TimeStepping.h"
 #include "display/ChartWindow.h"
 #include "display/ColourCommands.h"
@@ -119,13 +120,13 @@ constexpr CommandRow kRows[] = {
     {.id = Id(Command::DailyAngles), .menu = Menu::Progression, .label = " Daily Angle&s", HANDLER(ToggleProgressionFlag)},
     {.id = Id(Command::ProgressedToNatal), .menu = Menu::Progression, .label = " Pro&gressed to Natal Display", HANDLER(ToggleProgressionFlag)},
     {.id = 167, .menu = Menu::Progression, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::SecondaryProgression), .menu = Menu::Progression, .label = " Secondary &Progression", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
-    {.id = Id(Command::DegreeForYear), .menu = Menu::Progression, .label = " &Degree-For-Year", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
-    {.id = Id(Command::SolarArcProgression), .menu = Menu::Progression, .label = " S&olar Arc Progression", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
-    {.id = Id(Command::TertiaryProgression), .menu = Menu::Progression, .label = " &Tertiary Progression", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
-    {.id = Id(Command::MonthlyProgression), .menu = Menu::Progression, .label = " &Monthly Progression", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
-    {.id = Id(Command::WeeklyProgression), .menu = Menu::Progression, .label = " &Weekly Progression", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
-    {.id = Id(Command::DailyTransits), .menu = Menu::Progression, .label = " D&aily - Transits to Natal", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::SecondaryProgression), .menu = Menu::Progression, .label = " Secondary &Progression", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::DegreeForYear), .menu = Menu::Progression, .label = " &Degree-For-Year", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::SolarArcProgression), .menu = Menu::Progression, .label = " S&olar Arc Progression", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::TertiaryProgression), .menu = Menu::Progression, .label = " &Tertiary Progression", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::MonthlyProgression), .menu = Menu::Progression, .label = " &Monthly Progression", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::WeeklyProgression), .menu = Menu::Progression, .label = " &Weekly Progression", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::DailyTransits), .menu = Menu::Progression, .label = " D&aily - Transits to Natal", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
     {.id = 175, .menu = Menu::Progression, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::HarmonicChart), .menu = Menu::Progression, .label = " &Harmonic Chart", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
     {.id = 177, .menu = Menu::Progression, .label = "-", .entry = Entry::Separator},

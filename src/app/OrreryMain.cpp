@@ -11,6 +11,7 @@
 #include "cli/AspectsCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/LookupCommand.h"
+#include "cli/ProgressCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/ReportCommand.h"
 #include "app/Startup.h"
@@ -28,6 +29,7 @@ const std::vector<Verb> kVerbs = {
     {"chart", cli::RunChartCommand},
     {"render", cli::RunRenderCommand},
     {"aspects", cli::RunAspectsCommand},
+    {"progress", cli::RunProgressCommand},
     {"place", cli::RunPlaceCommand},
     {"zone", cli::RunZoneCommand},
     {"dst", cli::RunDstCommand},
