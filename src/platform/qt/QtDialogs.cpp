@@ -140,6 +140,11 @@ QWidget* MakeControl(int dialog, const ControlSpec& spec, QWidget* parent) {
     case ControlKind::ListBox: {
       auto* list = new QListWidget(parent);
       list->setSortingEnabled(spec.style & kStyleSorted);
+      if (spec.style & kStyleMultiSelect) {
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                         [dialog, id] { QueueControl(dialog, id, ControlNotice::SelectionChanged); });
+      }
       QObject::connect(list, &QListWidget::currentRowChanged, list,
                        [dialog, id](int) { QueueControl(dialog, id, ControlNotice::SelectionChanged); });
       QObject::connect(list, &QListWidget::itemDoubleClicked, list,
@@ -341,6 +346,18 @@ void SetListSelection(int dialog, int id, int index) {
   } else if (auto* c = qobject_cast<QComboBox*>(w)) {
     c->setCurrentIndex(index);
   }
+}
+
+void SetListItemSelected(int dialog, int id, int index, bool selected) {
+  auto* list = qobject_cast<QListWidget*>(Control(dialog, id));
+  if (!list || index < 0 || index >= list->count()) return;
+  QSignalBlocker quiet(list);
+  list->item(index)->setSelected(selected);
+}
+
+bool ListItemSelected(int dialog, int id, int index) {
+  auto* list = qobject_cast<QListWidget*>(Control(dialog, id));
+  return list && index >= 0 && index < list->count() && list->item(index)->isSelected();
 }
 
 int ListSelection(int dialog, int id) {
