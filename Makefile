@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test bench clean disk
 
 setup:
 	bash scripts/setup
@@ -29,6 +29,12 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The install disk folder $(BUILD)/installdisk: run its `install` to install
+# Kestrel for a user.
+disk: build
+	cmake --build $(BUILD) --target installdisk kestrel_install
+	@echo "Install disk: $(BUILD)/installdisk (run $(BUILD)/installdisk/install)"
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
