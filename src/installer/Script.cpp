@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "installer/Groups.h"
@@ -495,8 +496,11 @@ void ReadScript(Pass pass, int dialog, int componentField, int readingField, int
   const std::string scriptName = Installer.baseName + ".INI";
   if (!platform::FileExists(ScriptHostPath())) FileErrorEnd("Bad or missing configuration input file", scriptName);
   platform::MakeDirectories(Installer.windowsFolder);
+  // The working copy is made before the dialog's Cancel counts.
+  auto pump = std::exchange(Installer.pumpMessages, nullptr);
   CopyExpanding(std::string(1, Installer.sourceDrive) + ":" + Installer.sourcePath + scriptName, ScriptHostPath(),
                 Installer.windowsDirectory + scriptName, WorkingCopyHostPath());
+  Installer.pumpMessages = pump;
   Installer.abort = false;
   std::ifstream in(WorkingCopyHostPath(), std::ios::binary);
   if (!in) FileErrorEnd("Bad or missing configuration working file", Installer.windowsDirectory + scriptName);
