@@ -56,6 +56,15 @@ TEST(EndToEnd, UnattendedInstallFromTheDiskGivesAWorkingKestrel) {
   ExpectWorkingInstall(target, folders.Data());
   std::string log = ReadAll(folders.Root() / "config" / "kestrel" / "KVXINST.LOG");
   EXPECT_NE(log.find("Installation complete..."), std::string::npos) << log;
+
+  // The first-run set-up as orrery starts it: the texts come out of the
+  // installed archives, which go away with the set-up program.
+  auto [prepStatus, prepOutput] = RunCommand("cd '" + target.string() +
+                                             "' && QT_QPA_PLATFORM=offscreen ./userprep.exe 2>&1");
+  EXPECT_EQ(prepStatus, 0) << prepOutput;
+  EXPECT_TRUE(fs::is_directory(target / "text"));
+  EXPECT_FALSE(fs::exists(target / "txt_ful.wri"));
+  EXPECT_FALSE(fs::exists(target / "userprep.exe"));
 }
 
 TEST(EndToEnd, UnattendedInstallFailsWithTheMessage) {
