@@ -13,6 +13,7 @@
 
 #include "installer/InstallerFiles.h"
 #include "installer/InstallerState.h"
+#include "installer/ProgressBox.h"
 #include "installer/Script.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
@@ -34,6 +35,7 @@ const char* const kDialogFont = "MS Sans Serif";
 constexpr int kFontHeight = 8;
 constexpr int kBackgroundWindow = 2;
 constexpr int kGradientBands = 65;
+constexpr int kProgressWidth = 436, kProgressHeight = 32;
 
 // --- The dialog loop ------------------------------------------------------------
 
@@ -228,9 +230,9 @@ void PumpCopyingDialog() {
 
 void RefreshCopyingProgress() {
   if (!copyingDialog) return;
-  int perMille = ProgressPerMille();
-  platform::SetControlText(copyingDialog, kProgressBox,
-                           std::to_string(static_cast<int>(std::lround(perMille / 10.0))) + "%");
+  auto canvas = platform::CreateImageCanvas(kProgressWidth, kProgressHeight, platform::Colour{255, 255, 255});
+  PaintProgressBox(*canvas, ProgressPerMille());
+  platform::SetControlImage(copyingDialog, kProgressBox, platform::CanvasImage(*canvas));
 }
 
 // --- The unattended run ---------------------------------------------------------------
@@ -405,10 +407,11 @@ void CopyingDialog() {
   platform::AddControl(d, {ControlKind::Static, kReadingField, "", 0, 126, 80, 320, 20});
   platform::AddControl(d, {ControlKind::Static, 0, "Writing to :", 0, 12, 104, 110, 20});
   platform::AddControl(d, {ControlKind::Static, kWritingField, "", 0, 126, 104, 320, 20});
-  platform::AddControl(d, {ControlKind::Static, kProgressBox, "0%", platform::kStyleCentered, 12, 132, 436, 24});
+  platform::AddControl(d, {ControlKind::Static, kProgressBox, "", 0, 12, 128, kProgressWidth, kProgressHeight});
   platform::AddControl(d, {ControlKind::Button, kCopyCancel, "&Cancel", 0, 180, 172, 100, 28});
   platform::ShowDialog(d);
   copyingDialog = d;
+  RefreshCopyingProgress();
   Installer.pumpMessages = PumpCopyingDialog;
   Installer.refreshProgress = RefreshCopyingProgress;
   ReadScript(Pass::Install, d, kComponentField, kReadingField, kWritingField);

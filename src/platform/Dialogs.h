@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Events.h"
 
 namespace platform {
@@ -59,6 +60,8 @@ void AddListItem(int dialog, int id, const std::string& item);
 std::vector<std::string> ListItems(int dialog, int id);
 void SetListSelection(int dialog, int id, int index);   // -1 = none
 int ListSelection(int dialog, int id);
+// Shows a picture in a static control in place of its text.
+void SetControlImage(int dialog, int id, const Bitmap& image);
 // Lines of a multiple-selection list box.
 void SetListItemSelected(int dialog, int id, int index, bool selected);
 bool ListItemSelected(int dialog, int id, int index);

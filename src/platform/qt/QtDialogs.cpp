@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -260,6 +261,10 @@ void SetControlText(int dialog, int id, const std::string& text) {
   else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(q);
   else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(q);
   else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(q);
+}
+
+void SetControlImage(int dialog, int id, const Bitmap& image) {
+  if (auto* l = qobject_cast<QLabel*>(Control(dialog, id))) l->setPixmap(QPixmap::fromImage(qt::ToQImage(image)));
 }
 
 std::string ControlText(int dialog, int id) {
