@@ -70,6 +70,15 @@ void RunDialogLoop(int dialog, int closeId, OnControl onControl) {
   }
 }
 
+constexpr int kIconPlace = 110;
+constexpr int kIconSize = 32;
+
+platform::Bitmap InstallerIcon() {
+  auto canvas = platform::CreateImageCanvas(kIconSize, kIconSize, platform::Colour{240, 240, 240});
+  PaintInstallerIcon(*canvas);
+  return platform::CanvasImage(*canvas);
+}
+
 std::string DriveName(char letter) { return std::string(1, letter) + ":"; }
 
 void FillDriveList(int dialog, int id, char current) {
@@ -200,6 +209,7 @@ void PaintBackground(const std::optional<platform::Bitmap>& picture) {
 void OpenBackground() {
   platform::Size screen = platform::ScreenSize();
   platform::CreateMainWindow(Installer.mainCaption, 0, 0, screen.width, screen.height);
+  platform::SetProgramIcon(InstallerIcon());
   if (!Installer.background) return;
   platform::ShowMainWindowMaximized();
   if (!Installer.dither && !Installer.bitmap) return;
@@ -273,7 +283,8 @@ int ProgressPerMille() {
 
 DialogState InstallDialog() {
   int d = CenteredDialog(Installer.installCaption, 380, 190);
-  platform::AddControl(d, {ControlKind::Static, 110, "", 0, 12, 12, 32, 32});
+  platform::AddControl(d, {ControlKind::Static, kIconPlace, "", 0, 12, 12, kIconSize, kIconSize});
+  platform::SetControlImage(d, kIconPlace, InstallerIcon());
   platform::AddControl(d, {ControlKind::Static, 0,
                            "Select the source (installation) disk and the target (destination) disk.", 0, 56,
                            12, 310, 36});

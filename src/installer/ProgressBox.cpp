@@ -1,8 +1,10 @@
-// ProgressBox.cpp: drawing the progress box (see ProgressBox.h).
+// ProgressBox.cpp: drawing the progress box and the installer's icon (see
+// ProgressBox.h).
 #include "installer/ProgressBox.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace installer {
@@ -50,6 +52,30 @@ void PaintProgressBox(platform::Canvas& canvas, int perMille) {
   canvas.SetTextBackground(kWhite, false);
   int textWidth = canvas.TextWidth(text);
   canvas.Text(left + (innerWidth - textWidth) / 2, top + (bottom - top) / 6, text);
+}
+
+void PaintInstallerIcon(platform::Canvas& canvas) {
+  constexpr platform::Colour kNavy{0, 0, 128};
+  constexpr platform::Colour kGold{230, 180, 40};
+  const int w = canvas.Width(), h = canvas.Height();
+  const int size = std::min(w, h);
+  const double cx = w / 2.0, cy = h / 2.0, outer = size / 2.0 - 1, inner = outer * 0.62;
+  canvas.SetNullBrush();
+  platform::Pen pen;
+  pen.colour = kGold;
+  pen.width = std::max(1, size / 16);
+  canvas.SetBrush(kNavy);
+  canvas.SetPen(pen);
+  canvas.Ellipse(static_cast<int>(cx - outer), static_cast<int>(cy - outer), static_cast<int>(cx + outer),
+                 static_cast<int>(cy + outer));
+  canvas.SetNullBrush();
+  canvas.Ellipse(static_cast<int>(cx - inner), static_cast<int>(cy - inner), static_cast<int>(cx + inner),
+                 static_cast<int>(cy + inner));
+  for (int i = 0; i < 12; ++i) {
+    double a = i * std::numbers::pi / 6;
+    canvas.Line(static_cast<int>(cx + inner * std::cos(a)), static_cast<int>(cy + inner * std::sin(a)),
+                static_cast<int>(cx + outer * std::cos(a)), static_cast<int>(cy + outer * std::sin(a)));
+  }
 }
 
 }  // namespace installer

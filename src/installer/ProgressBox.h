@@ -1,4 +1,5 @@
-// ProgressBox.h: the picture of the copying dialog's progress box.
+// ProgressBox.h: the pictures of the installer's dialogs: the copying
+// dialog's progress box and the installer's icon.
 //
 // Inside a frame inset 4 pixels the interior is white; the filled part is
 // value / 1000 of the inner width, inverted line by line with an XOR pen of
@@ -14,5 +15,9 @@
 namespace installer {
 
 void PaintProgressBox(platform::Canvas& canvas, int perMille);
+
+// The installer's icon ("KVXINSTALL"): a gold wheel of twelve spokes on navy,
+// drawn to the canvas's size; dialogs show it at their icon place.
+void PaintInstallerIcon(platform::Canvas& canvas);
 
 }  // namespace installer
