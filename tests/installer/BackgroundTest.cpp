@@ -31,7 +31,7 @@ std::string Bmp24(int width, int height, platform::Colour colour) {
     pixels += line;
   }
   return "BM" + le(54 + static_cast<std::uint32_t>(pixels.size()), 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(width, 4) +
-         le(height, 4) + le(1, 2) + le(24, 2) + le(0, 4) + le(static_cast<std::uint32_t>(pixels.size()), 4) + le(0, 16) +
+         le(height, 4) + le(1, 2) + le(24, 2) + le(0, 4) + le(static_cast<std::uint32_t>(pixels.size()), 4) + le(0, 4) + le(0, 4) + le(0, 4) + le(0, 4) +
          pixels;
 }
 
