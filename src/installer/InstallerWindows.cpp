@@ -111,6 +111,8 @@ void ShowTotal(int dialog) {
   platform::SetControlText(dialog, kTotalField, KBytesText(total));
 }
 
+constexpr std::size_t kNameColumns = 24;
+
 // The list lines stand for the components that have a number, in order.
 std::vector<int> ListedComponents() {
   std::vector<int> listed;
@@ -125,7 +127,11 @@ void FillComponentList(int dialog) {
   for (int i : listed) {
     const Component& c = Installer.components[i];
     unsigned long long kbytes = std::max(1ULL, RoundedKBytes(c.size));
-    platform::AddListItem(dialog, kComponentList, c.name + "\t" + GroupedNumber(kbytes));
+    // Names padded to one width in the fixed-pitch face put the tab, and so
+    // the sizes, at the same place on every line.
+    std::string name = c.name;
+    if (name.size() < kNameColumns) name.resize(kNameColumns, ' ');
+    platform::AddListItem(dialog, kComponentList, name + "\t" + GroupedNumber(kbytes));
   }
   for (std::size_t line = 0; line < listed.size(); ++line)
     platform::SetListItemSelected(dialog, kComponentList, static_cast<int>(line),
@@ -317,8 +323,9 @@ void OptionsDialog() {
                            "The following optional groups of files (components) can be installed on your system.",
                            0, 12, 8, 416, 36});
   platform::AddControl(d, {ControlKind::Static, 0, "&Component", 0, 12, 48, 200, 20});
-  platform::AddControl(d, {ControlKind::Static, 0, "KBytes Used", 0, 300, 48, 120, 20});
-  platform::AddControl(d, {ControlKind::ListBox, kComponentList, "", platform::kStyleMultiSelect, 12, 70, 300, 150});
+  platform::AddControl(d, {ControlKind::Static, 0, "KBytes Used", 0, 176, 48, 120, 20});
+  platform::AddControl(d, {ControlKind::ListBox, kComponentList, "",
+                           platform::kStyleMultiSelect | platform::kStyleFixedPitch, 12, 70, 300, 150});
   platform::AddControl(d, {ControlKind::Button, kOkButton, "&OK", 0, 326, 70, 100, 28});
   platform::AddControl(d, {ControlKind::Button, kIncludeAll, "&Include All", 0, 326, 104, 100, 28});
   platform::AddControl(d, {ControlKind::Button, kCancelOptions, "C&ancel", 0, 326, 138, 100, 28});

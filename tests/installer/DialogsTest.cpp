@@ -43,9 +43,9 @@ TEST(Dialogs, OptionsListSizesTotalsRemoveAllAndCancelReselects) {
   });
   installer::OptionsDialog();
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "Program Files\t2");
-  EXPECT_EQ(lines[1], "Small\t1") << "below 1 KByte shows 1";
-  EXPECT_EQ(lines[2], "Texts\t1,500");
+  EXPECT_EQ(lines[0], "Program Files           \t2") << "names padded to 24 columns";
+  EXPECT_EQ(lines[1], "Small                   \t1") << "below 1 KByte shows 1";
+  EXPECT_EQ(lines[2], "Texts                   \t1,500");
   EXPECT_EQ(totalAtStart, "1,502");
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Installer.components[i].selected) << "Cancel selects all again";
 
