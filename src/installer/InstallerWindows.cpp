@@ -20,6 +20,7 @@
 #include "platform/Drives.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
+#include "platform/KeyState.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 
@@ -445,6 +446,8 @@ void CopyingDialog() {
 
 int RunInstallerWindows() {
   platform::InitHost();
+  // Shift held at start: no gradient and no picture.
+  if (platform::ShiftKeyDown()) Installer.dither = Installer.bitmap = false;
   OpenBackground();
   if (Installer.dialogs) {
     DialogState state = DialogState::Options;

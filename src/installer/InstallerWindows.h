@@ -32,7 +32,8 @@ void OptionsDialog();
 DialogState PathDialog();
 void CopyingDialog();
 
-// The background window and the dialog sequence; returns the exit code.
+// The background window and the dialog sequence (Shift held at start
+// switches the gradient and the picture off); returns the exit code.
 int RunInstallerWindows();
 
 // Installs into targetFolder answering every question with its default.

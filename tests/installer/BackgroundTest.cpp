@@ -7,6 +7,7 @@
 #include "installer/InstallerWindows.h"
 #include "platform/Bitmap.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyState.h"
 #include "platform/Windows.h"
 
 namespace {
@@ -71,6 +72,25 @@ TEST(Background, CorruptPictureIsReportedAndLeftOut) {
   platform::Bitmap image = BackgroundSeenByTheInstallDialog(folders);
   EXPECT_EQ(image.Pixel(image.Width() / 2, 5), (platform::Colour{192, 192, 192}));
   EXPECT_EQ(Installer.bytesCopied, 0u);
+}
+
+TEST(Background, ShiftHeldAtStartDrawsNeitherGradientNorPicture) {
+  InstallerFolders folders;
+  folders.WriteScript("[CONTROL]\r\n");
+  WriteAll(folders.Disk() / "KVXINST.BMP", Bmp24(40, 20, {200, 100, 0}));
+  installer::ReadScript(installer::Pass::Scan);
+  platform::InitHost();
+  platform::SetShiftKeyOverride(true);
+  bool background = true;
+  folders.user.OnDialog("KVX Install", [&](int d) {
+    background = platform::WindowExists(kBackground);
+    platform::PressControl(d, installer::kExitButton);
+  });
+  EXPECT_EQ(installer::RunInstallerWindows(), 0);
+  platform::SetShiftKeyOverride(std::nullopt);
+  EXPECT_FALSE(background);
+  EXPECT_FALSE(Installer.dither);
+  EXPECT_FALSE(Installer.bitmap);
 }
 
 }  // namespace
