@@ -2,10 +2,10 @@
 // expanding copy and the text-file commands of the installer.
 #include "installer/InstallerFiles.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 

@@ -6,6 +6,7 @@
 // text and run commands; the passes.
 #include "installer/Script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
