@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test sanitize fuzz bench clean
+.PHONY: setup configure build run test sanitize fuzz disk bench clean
 
 setup:
 	bash scripts/setup
@@ -42,7 +42,7 @@ sanitize: setup
 # sanitizers, each run for FUZZ_SECONDS on a copy of its seed corpus.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = readfield chartline placerecord dst zonetext colourscheme glyphfile textsection \
-               archiveline birthentry
+               archiveline birthentry lzexpand
 fuzz: setup
 	bash scripts/setup --fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DKESTREL_SANITIZE=ON -DKESTREL_FUZZ=ON \
@@ -55,6 +55,12 @@ fuzz: setup
 	    $(BUILD)-fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    $(BUILD)-fuzz/corpus/$$t || exit 1; \
 	done
+
+# The install disk folder $(BUILD)/installdisk: run its `install` to install
+# Kestrel for a user.
+disk: build
+	cmake --build $(BUILD) --target installdisk kestrel_install
+	@echo "Install disk: $(BUILD)/installdisk (run $(BUILD)/installdisk/install)"
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -2,11 +2,12 @@
 //
 // Sections: the field rule; stored charts; places, zones and daylight
 // saving; colours and glyphs; interpretation texts; userprep's archive
-// lines; typed birth data.
+// lines; the installer's compressed files; typed birth data.
 #include "FuzzTargets.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <sstream>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "model/ProgramState.h"
 #include "model/ReadField.h"
 #include "model/TimeZones.h"
+#include "platform/LzFile.h"
 #include "texts/TextFiles.h"
 #include "userprep/ArchiveFormat.h"
 #include "userprep/SafePath.h"
@@ -150,6 +152,22 @@ bool ArchiveLineTarget(const std::string& bytes) {
   return true;
 }
 
+// ---- The installer's compressed files ------------------------------------------
+
+// A file the reader expands has the length its header declares and
+// expands again the same after compressing; one it refuses says why.
+bool LzExpandTarget(const std::string& bytes) {
+  std::string error;
+  std::optional<std::string> out = platform::LzExpand(bytes, &error);
+  if (!out) return !error.empty();
+  if (bytes.size() < 14) return false;
+  std::uint32_t declared = 0;
+  for (int i = 3; i >= 0; --i) declared = (declared << 8) | static_cast<unsigned char>(bytes[10 + i]);
+  if (out->size() != declared) return false;
+  std::optional<std::string> again = platform::LzExpand(platform::LzCompress(*out));
+  return again && *again == *out;
+}
+
 // ---- Typed birth data ---------------------------------------------------------------
 
 // The element table the program loads from its element file.
@@ -177,7 +195,7 @@ bool BirthEntryTarget(const std::string& bytes) {
   return true;
 }
 
-constexpr std::array<FuzzTarget, 10> kTargets{{
+constexpr std::array<FuzzTarget, 11> kTargets{{
     {"readfield", ReadFieldTarget},
     {"chartline", ChartLineTarget},
     {"placerecord", PlaceRecordTarget},
@@ -188,6 +206,7 @@ constexpr std::array<FuzzTarget, 10> kTargets{{
     {"textsection", TextSectionTarget},
     {"archiveline", ArchiveLineTarget},
     {"birthentry", BirthEntryTarget},
+    {"lzexpand", LzExpandTarget},
 }};
 
 }  // namespace
