@@ -2,7 +2,8 @@
 //
 // Sections: the field rule; stored charts; places, zones and daylight
 // saving; colours and glyphs; interpretation texts; userprep's archive
-// lines; the installer's compressed files; typed birth data.
+// lines; the installer's compressed files; the installation script; typed
+// birth data.
 #include "FuzzTargets.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@
 #include "ElementFigures.h"
 #include "chart/Dst.h"
 #include "chart/Places.h"
+#include "installer/InstallerFiles.h"
+#include "installer/InstallerState.h"
+#include "installer/Script.h"
 #include "model/BirthDataReader.h"
 #include "model/BirthEntryCommit.h"
 #include "model/ChartLine.h"
@@ -24,6 +28,7 @@
 #include "model/ReadField.h"
 #include "model/TimeZones.h"
 #include "platform/LzFile.h"
+#include "platform/Prompts.h"
 #include "texts/TextFiles.h"
 #include "userprep/ArchiveFormat.h"
 #include "userprep/SafePath.h"
@@ -168,6 +173,26 @@ bool LzExpandTarget(const std::string& bytes) {
   return again && *again == *out;
 }
 
+// ---- The installation script ----------------------------------------------------
+
+// Each line through the scan pass (the [CONTROL] and [COMPONENTS] keys; the
+// install pass copies and runs programs, which a fuzzer must not), every
+// box answered with its first button; the macros and the target path rule.
+bool InstallScriptTarget(const std::string& bytes) {
+  platform::SetAlertHook([](const platform::AlertRequest&) { return 1; });
+  installer::Installer = installer::InstallerState{};
+  for (const std::string& line : LinesOf(bytes)) {
+    try {
+      installer::HandleScriptLine(installer::Pass::Scan, line);
+    } catch (const installer::InstallerEnd&) {
+      installer::Installer = installer::InstallerState{};
+    }
+    installer::ExpandMacros(line, 3);
+    installer::NormalTargetPath(line);
+  }
+  return installer::Installer.componentCount >= 0;
+}
+
 // ---- Typed birth data ---------------------------------------------------------------
 
 // The element table the program loads from its element file.
@@ -195,7 +220,7 @@ bool BirthEntryTarget(const std::string& bytes) {
   return true;
 }
 
-constexpr std::array<FuzzTarget, 11> kTargets{{
+constexpr std::array<FuzzTarget, 12> kTargets{{
     {"readfield", ReadFieldTarget},
     {"chartline", ChartLineTarget},
     {"placerecord", PlaceRecordTarget},
@@ -207,6 +232,7 @@ constexpr std::array<FuzzTarget, 11> kTargets{{
     {"archiveline", ArchiveLineTarget},
     {"birthentry", BirthEntryTarget},
     {"lzexpand", LzExpandTarget},
+    {"installscript", InstallScriptTarget},
 }};
 
 }  // namespace
