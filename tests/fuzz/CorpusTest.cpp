@@ -10,17 +10,25 @@
 
 namespace {
 
-TEST(FuzzCorpus, ReadFieldSurvivesEveryInput) {
-  std::filesystem::path dir = std::filesystem::path(KESTREL_SOURCE_DIR) / "tests/fuzz/corpus/readfield";
+// Runs every input of a corpus folder through a parser.
+template <typename Parse>
+void RunCorpus(const char* folder, Parse parse) {
+  std::filesystem::path dir = std::filesystem::path(KESTREL_SOURCE_DIR) / "tests/fuzz/corpus" / folder;
   int inputs = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     std::ifstream in(entry.path(), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    EXPECT_TRUE(kestrel_fuzz::ParseAllFields(bytes.str())) << entry.path().filename();
+    EXPECT_TRUE(parse(bytes.str())) << folder << "/" << entry.path().filename().string();
     ++inputs;
   }
-  EXPECT_GT(inputs, 0) << "the corpus folder is empty";
+  EXPECT_GT(inputs, 0) << "the corpus folder " << folder << " is empty";
 }
+
+TEST(FuzzCorpus, ReadFieldSurvivesEveryInput) { RunCorpus("readfield", kestrel_fuzz::ParseAllFields); }
+
+// Chart lines with dates, times and daylight saving out of range once
+// indexed past the month table or wrapped the 16-bit year.
+TEST(FuzzCorpus, ChartLinesCastOnlyInRange) { RunCorpus("chartline", kestrel_fuzz::CastAllChartLines); }
 
 }  // namespace

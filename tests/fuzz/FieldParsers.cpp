@@ -1,6 +1,9 @@
 // FieldParsers.cpp: every field-file reader over one input.
 #include "FieldParsers.h"
 
+#include "engine/Calendar.h"
+#include "engine/LocalTime.h"
+#include "model/ChartLine.h"
 #include "model/ReadField.h"
 
 namespace kestrel_fuzz {
@@ -28,7 +31,36 @@ bool LinesHold(const std::string& bytes) {
   }
 }
 
+bool UtInRange(const engine::Moment& ut) {
+  const engine::MonthTable months = engine::MonthLengthsOf(ut.year, engine::kCommonYearMonths);
+  return ut.month >= 1 && ut.month <= 12 && ut.day >= 1 && ut.day <= months[ut.month] &&
+         ut.hour >= 0 && ut.hour <= 23 && ut.minute >= 0 && ut.minute <= 59 && ut.year != 0;
+}
+
+bool ChartCasts(const chartfiles::StoredChart& stored) {
+  const chart::BirthTable& b = stored.birth;
+  engine::LocalMoment local;
+  local.hour = b[chart::kHour];
+  local.minute = b[chart::kMinute];
+  local.day = b[chart::kDay];
+  local.month = b[chart::kMonth];
+  local.year = b[chart::kYear];
+  local.lonSide = b[chart::kLonSide];
+  local.daylightSaving = b[chart::kDaylightSaving];
+  local.zoneHours = b[chart::kZoneHours];
+  return UtInRange(engine::LocalToUniversal(local, engine::kCommonYearMonths));
+}
+
 }  // namespace
+
+bool CastAllChartLines(const std::string& bytes) {
+  model::FieldInput in{bytes, 0};
+  while (std::optional<std::string> line = model::ReadLine(in)) {
+    std::optional<chartfiles::StoredChart> stored = chartfiles::ParseChartRecordLine(*line);
+    if (stored && !ChartCasts(*stored)) return false;
+  }
+  return true;
+}
 
 bool ParseAllFields(const std::string& bytes) { return FieldsHold(bytes) && LinesHold(bytes); }
 

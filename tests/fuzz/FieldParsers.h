@@ -11,4 +11,10 @@ namespace kestrel_fuzz {
 // read that does not move forward).
 bool ParseAllFields(const std::string& bytes);
 
+// Reads every line of bytes as a chart record line and takes each chart
+// that reads through the universal-time arithmetic as a stored chart is
+// loaded; returns false when a result leaves its range (a month outside
+// 1..12, a day outside its month, an hour or minute outside the clock).
+bool CastAllChartLines(const std::string& bytes);
+
 }  // namespace kestrel_fuzz
