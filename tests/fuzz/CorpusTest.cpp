@@ -32,3 +32,11 @@ TEST(FuzzCorpus, ReadFieldSurvivesEveryInput) { RunCorpus("readfield", kestrel_f
 TEST(FuzzCorpus, ChartLinesCastOnlyInRange) { RunCorpus("chartline", kestrel_fuzz::CastAllChartLines); }
 
 }  // namespace
+
+namespace {
+
+// Typed daylight saving beyond a day once overflowed the 16-bit hour or
+// wrapped the year.
+TEST(FuzzCorpus, TypedSavingsCastOnlyInRange) { RunCorpus("typedsaving", kestrel_fuzz::CastAllTypedSavings); }
+
+}  // namespace

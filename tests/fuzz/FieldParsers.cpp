@@ -3,6 +3,7 @@
 
 #include "engine/Calendar.h"
 #include "engine/LocalTime.h"
+#include "model/BirthDataReader.h"
 #include "model/ChartLine.h"
 #include "model/ReadField.h"
 
@@ -37,8 +38,7 @@ bool UtInRange(const engine::Moment& ut) {
          ut.hour >= 0 && ut.hour <= 23 && ut.minute >= 0 && ut.minute <= 59 && ut.year != 0;
 }
 
-bool ChartCasts(const chartfiles::StoredChart& stored) {
-  const chart::BirthTable& b = stored.birth;
+bool ChartCasts(const chart::BirthTable& b) {
   engine::LocalMoment local;
   local.hour = b[chart::kHour];
   local.minute = b[chart::kMinute];
@@ -57,7 +57,17 @@ bool CastAllChartLines(const std::string& bytes) {
   model::FieldInput in{bytes, 0};
   while (std::optional<std::string> line = model::ReadLine(in)) {
     std::optional<chartfiles::StoredChart> stored = chartfiles::ParseChartRecordLine(*line);
-    if (stored && !ChartCasts(*stored)) return false;
+    if (stored && !ChartCasts(stored->birth)) return false;
+  }
+  return true;
+}
+
+bool CastAllTypedSavings(const std::string& bytes) {
+  model::FieldInput in{bytes, 0};
+  while (std::optional<std::string> line = model::ReadLine(in)) {
+    chart::BirthEntryTexts texts{"Ann", "01 06 1990", "12 00", "LONDON", "51 30N", "000 05W", *line, "0W"};
+    chart::BirthEntry entry = chart::ReadBirthEntry(texts, engine::kDayFirst, chart::BirthTable{});
+    if (entry.accepted && !ChartCasts(entry.fields)) return false;
   }
   return true;
 }

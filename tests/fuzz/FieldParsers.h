@@ -17,4 +17,10 @@ bool ParseAllFields(const std::string& bytes);
 // 1..12, a day outside its month, an hour or minute outside the clock).
 bool CastAllChartLines(const std::string& bytes);
 
+// Reads every line of bytes as the daylight-saving text of a Data Entry
+// (London, 12:00 on 1 June 1990, zone 0) and takes each accepted entry
+// through the universal-time arithmetic; false when a result leaves its
+// range, as above.
+bool CastAllTypedSavings(const std::string& bytes);
+
 }  // namespace kestrel_fuzz
