@@ -33,8 +33,12 @@ DataFileError StartValues(const StartContext&) {
   return std::nullopt;
 }
 
+// A per-user folder others could reach is refused.
 DataFileError ReportFile(const StartContext&) {
-  ReportFilePath = platform::WindowsDirectory() + "/temx.txt";
+  std::string problem;
+  const std::string folder = platform::WindowsDirectory(&problem);
+  if (folder.empty()) return problem;
+  ReportFilePath = folder + "/temx.txt";
   return std::nullopt;
 }
 

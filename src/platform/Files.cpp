@@ -1,6 +1,8 @@
 // Files.cpp: program paths, case-insensitive resolution and atomic writes.
 #include "platform/Files.h"
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -41,6 +43,35 @@ std::string MatchEntry(const fs::path& dir, const std::string& name) {
     if (SameIgnoringCase(candidate, name)) return candidate;
   }
   return name;
+}
+
+// The umask of the process, read without changing it where Linux tells it.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtol(line.c_str() + 6, nullptr, 8));
+  }
+  mode_t mask = umask(022);
+  umask(mask);
+  return mask;
+}
+
+// The folder the per-user folder lies in.
+std::optional<fs::path> ConfigBase() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && *xdg) return fs::path(xdg);
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".config";
+  if (const passwd* account = getpwuid(geteuid()); account && account->pw_dir && *account->pw_dir)
+    return fs::path(account->pw_dir) / ".config";
+  return std::nullopt;
+}
+
+std::string OctalMode(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+  return text;
 }
 
 }  // namespace
@@ -103,7 +134,7 @@ bool WriteFileAtomic(const std::string& hostPath, const std::string& bytes,
     if (n <= 0) ok = false; else done += static_cast<std::size_t>(n);
   }
   struct stat old {};
-  mode_t mode = stat(hostPath.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  mode_t mode = stat(hostPath.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
   ok = ok && fchmod(fd, mode) == 0 && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok;
   if (!ok || std::rename(tmpl.c_str(), hostPath.c_str()) != 0) {
@@ -124,15 +155,25 @@ bool MakeDirectories(const std::string& hostPath) {
   return DirectoryExists(hostPath);
 }
 
-std::string WindowsDirectory() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  const char* home = std::getenv("HOME");
-  fs::path base = (xdg && *xdg) ? fs::path(xdg)
-                  : fs::path(home && *home ? home : "/tmp") / ".config";
-  fs::path dir = base / "kestrel";
+std::string WindowsDirectory(std::string* problem) {
+  auto refuse = [&](const std::string& why) {
+    if (problem) *problem = why;
+    return std::string();
+  };
+  std::optional<fs::path> base = ConfigBase();
+  if (!base) return refuse("There is no per-user folder: neither XDG_CONFIG_HOME nor HOME is set.");
+  fs::path dir = *base / "kestrel";
   std::error_code ec;
-  fs::create_directories(dir, ec);
-  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+  fs::create_directories(*base, ec);
+  mkdir(dir.c_str(), 0700);
+  struct stat st {};
+  if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return refuse("The per-user folder " + dir.string() + " cannot be made (or is not a folder).");
+  if (st.st_uid != geteuid())
+    return refuse("The per-user folder " + dir.string() + " belongs to another user; it was not used.");
+  if ((st.st_mode & 07777) != 0700)
+    return refuse("The per-user folder " + dir.string() + " is open to other users (mode " + OctalMode(st.st_mode) +
+                  "); it must be private to you (mode 0700). It was not used.");
   return dir.string();
 }
 
