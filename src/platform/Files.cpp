@@ -11,7 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <random>
 #include <sstream>
+#include <vector>
 #include <system_error>
 #include <unistd.h>
 
@@ -55,6 +58,19 @@ mode_t CurrentUmask() {
   mode_t mask = umask(022);
   umask(mask);
   return mask;
+}
+
+// Files of the program's own that go when it ends.
+std::mutex ownFilesLock;
+std::vector<std::string>& OwnFiles() {
+  static std::vector<std::string> files;
+  return files;
+}
+
+void RemoveOwnFiles() {
+  std::lock_guard<std::mutex> hold(ownFilesLock);
+  for (const std::string& path : OwnFiles()) std::remove(path.c_str());
+  OwnFiles().clear();
 }
 
 // The folder the per-user folder lies in.
@@ -175,6 +191,27 @@ std::string WindowsDirectory(std::string* problem) {
     return refuse("The per-user folder " + dir.string() + " is open to other users (mode " + OctalMode(st.st_mode) +
                   "); it must be private to you (mode 0700). It was not used.");
   return dir.string();
+}
+
+std::string OwnFileName(const std::string& folder, const std::string& stem, const std::string& extension) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  std::string unique;
+  for (int k = 0; k < 6; ++k) unique += kLetters[pick(random)];
+  std::string name = (fs::path(folder) / (stem + std::to_string(getpid()) + "-" + unique + extension)).string();
+  std::lock_guard<std::mutex> hold(ownFilesLock);
+  OwnFiles();  // made before the removal is registered, so it outlives it
+  static const bool registered = std::atexit(RemoveOwnFiles) == 0;
+  (void)registered;
+  OwnFiles().push_back(name);
+  return name;
+}
+
+bool CreateNewFile(const std::string& hostPath) {
+  int fd = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  return close(fd) == 0;
 }
 
 void SetWriteFault(std::function<bool(const std::string&)> fault) {

@@ -54,6 +54,17 @@ bool MakeDirectories(const std::string& hostPath);
 // says why.
 std::string WindowsDirectory(std::string* problem = nullptr);
 
+// A host path in folder that no other running program uses: stem, the
+// process number, "-", six unpredictable characters and extension
+// ("temx-4711-Ab12Cd.txt"). The file is not made here (see CreateNewFile);
+// whatever stands under the name when the program ends is removed.
+std::string OwnFileName(const std::string& folder, const std::string& stem,
+                        const std::string& extension);
+
+// Makes a new, empty file with mode 0600, exclusively: false when anything
+// (a file, a link) already stands under the name or it cannot be made.
+bool CreateNewFile(const std::string& hostPath);
+
 // Test hook: when set and it returns true for a path, writes to that path
 // fail as a full disk would.
 void SetWriteFault(std::function<bool(const std::string& hostPath)> fault);
