@@ -222,6 +222,9 @@ DstUpdateCheck CheckDstUpdate(const DstUpdateFields& fields, bool monthFirst) {
 DstWriteResult WriteDstPeriod(const DstRegion& region, double start, double end,
                               double hours, double endYear) {
   std::string path = platform::ProgramPath(kRuleFile);
+  // Held from the reading to the renaming, so that a period another program
+  // stores meanwhile is not lost.
+  platform::FolderLock lock(path);
   std::optional<std::string> file = platform::ReadFileBytes(path);
   if (!file) return {DstWriteStatus::kWriteFailed, "cannot read " + path};
   DstWriteResult full{DstWriteStatus::kFull, "Database Full"};

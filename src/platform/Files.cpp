@@ -3,14 +3,17 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <random>
 #include <sstream>
@@ -82,6 +85,17 @@ std::optional<fs::path> ConfigBase() {
   if (const passwd* account = getpwuid(geteuid()); account && account->pw_dir && *account->pw_dir)
     return fs::path(account->pw_dir) / ".config";
   return std::nullopt;
+}
+
+// The folders this program holds locked: the descriptor and how often.
+struct HeldFolder {
+  int fd = -1;
+  int count = 0;
+};
+std::mutex folderLocksLock;
+std::map<std::string, HeldFolder>& FolderLocks() {
+  static std::map<std::string, HeldFolder> held;
+  return held;
 }
 
 std::string OctalMode(mode_t mode) {
@@ -212,6 +226,27 @@ bool CreateNewFile(const std::string& hostPath) {
   int fd = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   return close(fd) == 0;
+}
+
+FolderLock::FolderLock(const std::string& hostPath) {
+  std::error_code ec;
+  fs::path parent = fs::path(hostPath).parent_path();
+  folder_ = fs::absolute(parent.empty() ? fs::path(".") : parent, ec).lexically_normal().string();
+  std::lock_guard<std::mutex> hold(folderLocksLock);
+  HeldFolder& held = FolderLocks()[folder_];
+  if (held.count++ > 0) return;
+  held.fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (held.fd < 0) return;
+  while (flock(held.fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+FolderLock::~FolderLock() {
+  std::lock_guard<std::mutex> hold(folderLocksLock);
+  auto it = FolderLocks().find(folder_);
+  if (it == FolderLocks().end() || --it->second.count > 0) return;
+  if (it->second.fd >= 0) close(it->second.fd);  // closing releases the lock
+  FolderLocks().erase(it);
 }
 
 void SetWriteFault(std::function<bool(const std::string&)> fault) {

@@ -65,6 +65,23 @@ std::string OwnFileName(const std::string& folder, const std::string& stem,
 // (a file, a link) already stands under the name or it cannot be made.
 bool CreateNewFile(const std::string& hostPath);
 
+// Holds an advisory lock (flock) on the folder of hostPath while it lives,
+// so that another program reading, changing and rewriting a file of that
+// folder waits until this one has written its file. Files are replaced by
+// renaming, so the folder, which stays, carries the lock, not the file.
+// Taken again by the same program while held it just counts. A folder that
+// cannot be locked is used without the lock.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& hostPath);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  std::string folder_;
+};
+
 // Test hook: when set and it returns true for a path, writes to that path
 // fail as a full disk would.
 void SetWriteFault(std::function<bool(const std::string& hostPath)> fault);
