@@ -3,6 +3,7 @@
 #include "chart/Dst.h"
 
 #include <cmath>
+#include <limits>
 
 #include "model/TypedText.h"
 #include "engine/Calendar.h"
@@ -11,6 +12,17 @@
 namespace chart {
 
 namespace {
+
+// The float nearest value on one side of it: a float holds a day count of
+// our era only to 1/256 day, so a stored period's start is rounded up and
+// its end down, and every moment inside the stored period is inside the
+// given one (a 02:00 start never counts 01:59 as inside).
+float FloatBeside(double value, bool up) {
+  const float nearest = static_cast<float>(value);
+  if (up ? nearest >= value : nearest <= value) return nearest;
+  return std::nextafter(nearest, up ? std::numeric_limits<float>::infinity()
+                                    : -std::numeric_limits<float>::infinity());
+}
 
 constexpr char kRegionFile[] = "\\data\\dsthd";
 constexpr char kRuleFile[] = "\\data\\dst";
@@ -234,8 +246,8 @@ DstWriteResult WriteDstPeriod(const DstRegion& region, double start, double end,
     DstRecord record = DecodeDstRecord(std::string_view(*file).substr(*at, kDstRecordBytes));
     if (!InBlock(record, region)) return full;
     if (std::trunc(static_cast<double>(record.hours)) != kNoDataHours) continue;
-    DstRecord period{static_cast<float>(region.code), static_cast<float>(start),
-                     static_cast<float>(end), static_cast<float>(hours)};
+    DstRecord period{static_cast<float>(region.code), FloatBeside(start, true),
+                     FloatBeside(end, false), static_cast<float>(hours)};
     file->replace(*at, kDstRecordBytes, EncodeDstRecord(period));
     std::string error;
     if (!platform::WriteFileAtomic(path, *file, &error)) {

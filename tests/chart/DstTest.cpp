@@ -12,6 +12,8 @@
 #include "chart/Dst.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <unistd.h>
 
 #include <cmath>
@@ -399,6 +401,31 @@ TEST_F(DstTest, UpdateFillsTheFirstFreeRecordAndSurvivesARestart) {
                                   static_cast<float>(end), 1.5f}, {1, 0, 0, -1},
                                   {2, 300, 400, 1}}));
   EXPECT_EQ(chart::DstLookup("TEST  0001.1", "01/07/1990", "12:00", false).value, 1.5);
+}
+
+// A float holds these day counts to 1/256 day (5.6 minutes): the stored
+// start is rounded up and the end down, so the minute before a 02:00 start
+// and the minute after a 03:00 end stay outside the period.
+TEST_F(DstTest, AStoredPeriodNeverReachesOutsideTheGivenOne) {
+  struct Row { const char* id; const char* date; const char* time; double expected; } rows[] = {
+      {"a minute before the start", "25/03/1990", "01:59", 0},
+      {"a minute after the start", "25/03/1990", "02:06", 1},
+      {"inside", "01/07/1990", "12:00", 1},
+      {"a minute before the end", "28/10/1990", "02:54", 1},
+      {"a minute after the end", "28/10/1990", "03:01", 0},
+  };
+  WriteRules(Records({{1, 0, 0, -1}, {2, 300, 400, 1}}));
+  const double start = chart::DstDay(25, 3, 1990, 2, 0);
+  const double end = chart::DstDay(28, 10, 1990, 3, 0);
+  ASSERT_EQ(chart::WriteDstPeriod(*chart::ReadDstRegion("TEST  0001.1"), start, end, 1, 1990).status,
+            chart::DstWriteStatus::kUpdated);
+  const std::string bytes = RuleBytes();
+  float stored[4];
+  std::memcpy(stored, bytes.data(), sizeof stored);
+  EXPECT_GE(stored[1], start);
+  EXPECT_LE(stored[2], end);
+  for (const Row& row : rows)
+    EXPECT_EQ(chart::DstLookup("TEST  0001.1", row.date, row.time, false).value, row.expected) << row.id;
 }
 
 TEST_F(DstTest, FullBlockLeavesTheFileUnchanged) {
