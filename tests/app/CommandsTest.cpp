@@ -1,6 +1,7 @@
 // CommandsTest.cpp: the menu bar, the dispatcher's toggles, the toolbar
 // strip and the end of the program, after the real start-up (offscreen).
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "app/Startup.h"
 #include "services/Toolbar.h"
 #include "services/WindowTable.h"
+#include "platform/Files.h"
 #include "platform/Menus.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
@@ -361,6 +363,38 @@ TEST_F(TutorialTest, AMissingTutorialSaysSo) {
   user.AnswerAlert("&OK", "This File is Missing!");
   app::DispatchCommand(242);
   EXPECT_EQ(services::InUse[2], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Started from a folder another user could write in, with no --program-dir,
+// the desktop takes the folder of its executable as its program folder and
+// never runs a userprep.exe planted in the working folder.
+TEST(StartupUserPrep, NeverRunsAUserPrepOfTheWorkingFolder) {
+  namespace fs = std::filesystem;
+  std::string tmpl = (fs::temp_directory_path() / "kestrel-cwd-XXXXXX").string();
+  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+  const fs::path planted = tmpl;
+  const fs::path marker = planted / "planted-program-ran";
+  {
+    std::ofstream script(planted / "userprep.exe");
+    script << "#!/bin/sh\ntouch '" << marker.string() << "'\n";
+  }
+  fs::permissions(planted / "userprep.exe", fs::perms::owner_all);
+  const fs::path before = fs::current_path();
+  fs::current_path(planted);
+  ScriptedUser user;
+  user.AnswerAlert("&OK");  // the executable's own folder may hold no data files
+  app::StartupOptions options;  // no --program-dir
+  app::StartupSteps(options);
+  fs::current_path(before);
+  EXPECT_EQ(platform::ProgramDirectory, fs::read_symlink("/proc/self/exe").parent_path().string());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(fs::exists(marker)) << "the working folder's userprep.exe was run";
+  StopProgram();
+  fs::remove_all(planted);
 }
 
 }  // namespace
