@@ -14,6 +14,7 @@
 #include "model/OrbSettings.h"
 #include "model/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
+#include "chart/Dst.h"
 #include "chartfiles/UserChart.h"
 #include "display/AspectLink.h"
 #include "display/ChartWindow.h"
@@ -103,6 +104,13 @@ void UseMonochromeScheme() {
   display::InstallContrastLineStyles();
 }
 
+// The program runs without the daylight-saving database; its help would
+// answer wrongly from a damaged one, so the user hears of it at once.
+void TellDamagedDstDatabase() {
+  if (std::optional<std::string> problem = chart::CheckDstDatabase())
+    platform::AlertBox(1, *problem + "| |The daylight-saving help cannot be used.", 1, "&OK");
+}
+
 }  // namespace
 
 bool StartupSteps(const StartupOptions& options) {
@@ -117,6 +125,7 @@ bool StartupSteps(const StartupOptions& options) {
   UseMonochromeScheme();
   UpdateChartPanel();
   chartfiles::LoadUserChart();
+  TellDamagedDstDatabase();
   CurrentWindow = NewestWindow = EventWindow = 2;
   OutputWindow = platform::kToolbarWindow;
   display::ApplyScreenColours();

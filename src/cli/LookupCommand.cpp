@@ -157,7 +157,12 @@ int RunDstCommand(const std::vector<std::string>& args) {
     std::cerr << "orrery dst: no daylight-saving region starts with \"" << a->values["--region"] << "\"\n";
     return kDataError;
   }
-  PrintAnswer(chart::DstLookup(*region, a->values["--date"], a->values["--time"], format == "mdy"));
+  const chart::DstAnswer answer = chart::DstLookup(*region, a->values["--date"], a->values["--time"], format == "mdy");
+  if (answer.unreadable) {
+    std::cerr << "orrery dst: " << chart::TrimBlanks(answer.message.substr(answer.message.rfind('|') + 1)) << "\n";
+    return kDataError;
+  }
+  PrintAnswer(answer);
   return 0;
 }
 

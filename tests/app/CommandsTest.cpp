@@ -398,3 +398,25 @@ TEST(StartupUserPrep, NeverRunsAUserPrepOfTheWorkingFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged daylight-saving database is told at start-up (the program still
+// comes up), not found out later as a silent "No Daylight Saving".
+TEST(StartupDstDatabase, ADamagedDatabaseIsToldAtStartUp) {
+  ProgramFolder folder;
+  {
+    std::ofstream cut(folder.File("data/dst"), std::ios::binary | std::ios::trunc);
+    cut << "0123456789";  // not even one 16-byte record
+  }
+  ScriptedUser user;
+  user.AnswerAlert("&OK", "is damaged: its length is no whole number of records");
+  ASSERT_TRUE(StartProgram(folder));
+  ASSERT_FALSE(user.Alerts().empty());
+  EXPECT_TRUE(user.Alerts().back().text.ends_with("| |The daylight-saving help cannot be used."))
+      << user.Alerts().back().text;
+  EXPECT_TRUE(platform::MainWindowVisible());
+  StopProgram();
+}
+
+}  // namespace

@@ -40,3 +40,11 @@ namespace {
 TEST(FuzzCorpus, TypedSavingsCastOnlyInRange) { RunCorpus("typedsaving", kestrel_fuzz::CastAllTypedSavings); }
 
 }  // namespace
+
+namespace {
+
+// Daylight-saving rule files with cut records, numbers that are not finite,
+// wild corrections and records outside their region's block.
+TEST(FuzzCorpus, DamagedDstDatabasesAreRefused) { RunCorpus("dst", kestrel_fuzz::CheckDstRules); }
+
+}  // namespace

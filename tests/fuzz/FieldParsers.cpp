@@ -1,6 +1,11 @@
 // FieldParsers.cpp: every field-file reader over one input.
 #include "FieldParsers.h"
 
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "chart/Dst.h"
 #include "engine/Calendar.h"
 #include "engine/LocalTime.h"
 #include "model/BirthDataReader.h"
@@ -68,6 +73,17 @@ bool CastAllTypedSavings(const std::string& bytes) {
     chart::BirthEntryTexts texts{"Ann", "01 06 1990", "12 00", "LONDON", "51 30N", "000 05W", *line, "0W"};
     chart::BirthEntry entry = chart::ReadBirthEntry(texts, engine::kDayFirst, chart::BirthTable{});
     if (entry.accepted && !ChartCasts(entry.fields)) return false;
+  }
+  return true;
+}
+
+bool CheckDstRules(const std::string& bytes) {
+  const std::vector<std::string> regions = {"TEST  0001.1", "OTHER  0002.3"};
+  if (chart::DstDatabaseProblem(regions, bytes)) return true;  // refused: nothing is read from it
+  for (std::size_t at = 0; at + chart::kDstRecordBytes <= bytes.size(); at += chart::kDstRecordBytes) {
+    const chart::DstRecord record = chart::DecodeDstRecord(std::string_view(bytes).substr(at, chart::kDstRecordBytes));
+    if (!std::isfinite(record.start) || !std::isfinite(record.end) || !std::isfinite(record.regionCode)) return false;
+    if (record.hours != -1 && !(record.hours >= 0 && record.hours <= 24)) return false;
   }
   return true;
 }

@@ -23,4 +23,10 @@ bool CastAllChartLines(const std::string& bytes);
 // range, as above.
 bool CastAllTypedSavings(const std::string& bytes);
 
+// Takes bytes as a daylight-saving rule file for the regions "TEST 0001.1"
+// and "OTHER 0002.3": when the database check finds it sound, every record
+// must hold finite numbers and a correction of -1 or 0..24 hours, and the
+// lookups of a few moments must answer; false otherwise.
+bool CheckDstRules(const std::string& bytes);
+
 }  // namespace kestrel_fuzz
