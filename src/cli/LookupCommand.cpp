@@ -73,8 +73,9 @@ int PrintLines(const std::vector<std::string>& lines, const std::string& verb, c
   return 0;
 }
 
+// The country as the dialog searches it ("u.s.a." is "USA").
 int ZoneByCountry(const std::string& country) {
-  std::vector<std::string> lines = chart::ZoneListLines(country);
+  std::vector<std::string> lines = chart::ZoneListLines(chart::CountryKeyText(country));
   if (lines.empty()) return PrintLines(lines, "zone", "the time-zone file is missing");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     // The title and the blank line after it, and the "Sorry" line, give no zone.
