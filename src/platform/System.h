@@ -22,7 +22,11 @@ int BeepCount();   // beeps since start (tests read it)
 void SetBusyCursor(bool busy);
 
 // Free memory in bytes and free resources in percent. On this host the
-// resource figures are the share of memory still available.
+// resources are what the program itself can exhaust: System is the share of
+// its file descriptors still free against their limit, Gdi the share of a
+// budget of 20000 widgets of its own still free, User the share of its
+// address space still free against its limit (100 without a limit). The
+// machine's memory never counts, so a healthy start is never refused.
 std::int64_t FreeMemoryBytes();
 enum class Resource { System, Gdi, User };
 int FreeResourcePercent(Resource kind);

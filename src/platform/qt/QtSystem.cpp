@@ -10,8 +10,11 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/Files.h"
@@ -39,6 +42,52 @@ std::pair<std::int64_t, std::int64_t> MemoryFigures() {
     if (key == "MemTotal:") total = value * 1024;
   }
   return {available, total};
+}
+
+// ---- What the program itself can run out of --------------------------------------
+//
+// The free resources are shares of what this program can exhaust, never of
+// the machine's memory (a loaded desktop with little memory available must
+// not refuse the start): System, the file descriptors against their limit;
+// Gdi, the program's own widgets (windows, controls) against a budget;
+// User, the address space against its limit (100 when there is none).
+
+constexpr std::int64_t kWidgetBudget = 20000;
+
+int FreeShare(std::int64_t used, std::int64_t limit) {
+  if (limit <= 0) return 100;
+  if (used >= limit) return 0;
+  return static_cast<int>((limit - used) * 100 / limit);
+}
+
+std::int64_t OpenFileDescriptors() {
+  std::error_code ec;
+  std::int64_t count = 0;
+  for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    ++count;
+  return count;
+}
+
+std::int64_t FileDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+  return static_cast<std::int64_t>(limit.rlim_cur);
+}
+
+std::int64_t AddressSpaceLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+  return static_cast<std::int64_t>(limit.rlim_cur);
+}
+
+// VmSize of /proc/self/status, in bytes.
+std::int64_t AddressSpaceUsed() {
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("VmSize:", 0) == 0) return std::strtoll(line.c_str() + 7, nullptr, 10) * 1024;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -69,8 +118,12 @@ int FreeResourcePercent(Resource kind) {
       case Resource::User: return resourceOverride->userPercent;
     }
   }
-  auto [available, total] = MemoryFigures();
-  return total > 0 ? static_cast<int>(available * 100 / total) : 100;
+  switch (kind) {
+    case Resource::System: return FreeShare(OpenFileDescriptors(), FileDescriptorLimit());
+    case Resource::Gdi: return FreeShare(QApplication::instance() ? QApplication::allWidgets().size() : 0, kWidgetBudget);
+    case Resource::User: return FreeShare(AddressSpaceUsed(), AddressSpaceLimit());
+  }
+  return 100;
 }
 
 void SetResourceOverride(std::optional<ResourceOverride> figures) { resourceOverride = figures; }
