@@ -20,6 +20,8 @@
 #include "platform/System.h"
 #include "platform/Windows.h"
 #include "model/Modes.h"
+#include "derived/Animation.h"
+#include "platform/Events.h"
 
 namespace {
 
@@ -416,6 +418,31 @@ TEST(StartupDstDatabase, ADamagedDatabaseIsToldAtStartUp) {
   EXPECT_TRUE(user.Alerts().back().text.ends_with("| |The daylight-saving help cannot be used."))
       << user.Alerts().back().text;
   EXPECT_TRUE(platform::MainWindowVisible());
+  StopProgram();
+}
+
+}  // namespace
+
+namespace {
+
+// An Esc pressed before "&Animate Current Chart" was chosen (the global poll
+// once kept it) does not end the animation: only a press during it counts.
+TEST(StaleEscape, AnEarlierEscDoesNotEndTheAnimation) {
+  ProgramFolder folder;
+  ScriptedUser user;
+  ASSERT_TRUE(StartProgram(folder));
+  services::CloseWindow(services::NewestWindow);
+  platform::PressEscapeForTest();  // long before the command
+  QueueCommand(196);
+  for (int key : {int{'X'}, int{'X'}, 27}) {
+    platform::Event event;
+    event.kind = platform::EventKind::Key;
+    event.window = 2;
+    event.key = key;
+    platform::PostEvent(event);
+  }
+  RunUntilIdle();
+  EXPECT_DOUBLE_EQ(derived::Animation.days, 2) << "two frames before the Esc key";
   StopProgram();
 }
 
