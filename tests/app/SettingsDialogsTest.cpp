@@ -10,6 +10,7 @@
 #include "model/ChartRecord.h"
 #include "engine/ChartDate.h"
 #include "model/CastState.h"
+#include "model/CastCurrentChart.h"
 #include "engine/Houses.h"
 #include "services/Dialog.h"
 #include "app/Dispatch.h"
@@ -85,6 +86,25 @@ TEST_F(SettingsDialogsTest, AcceptedHouseSystemIsCastAndNamedInTheTitle) {
   EXPECT_EQ(model::Cast.HouseSystem, 0);
   ASSERT_EQ(services::InUse[2], 1);
   EXPECT_EQ(platform::WindowCaption(2), "Win.1  Ada Example Equal House Cusps");
+}
+
+// At the window limit the window is refused and nothing changes: neither
+// the house system in force nor the chart's cusps.
+TEST_F(SettingsDialogsTest, ARefusedWindowLeavesTheHouseSystemAndTheChart) {
+  chart::CastChart();
+  user.AnswerAlert("Return", "This Program is Restricted");  // the last filler
+  user.AnswerAlert("Return", "This Program is Restricted");  // the chart's window
+  while (services::OpenWindow("filler", 111) != 0) {
+  }
+  const auto cuspsBefore = chart::Current.Cusp;
+  user.OnDialog("House Cusp Systems", [](int dialog) {
+    platform::PressControl(dialog, 105);
+    platform::PressControl(dialog, 112);
+  });
+  app::DispatchCommand(121);
+  EXPECT_EQ(model::Cast.HouseSystem, 1) << "the refused system is not kept";
+  EXPECT_EQ(chart::Current.Cusp, cuspsBefore);
+  EXPECT_EQ(user.Alerts().size(), 2u);
 }
 
 TEST_F(SettingsDialogsTest, CancelledHouseSystemChangesNothing) {
