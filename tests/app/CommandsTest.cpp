@@ -447,3 +447,34 @@ TEST(StaleEscape, AnEarlierEscDoesNotEndTheAnimation) {
 }
 
 }  // namespace
+
+namespace {
+
+// After the newest window was minimised, "&Close All" and the icon closed,
+// new windows once opened as a collapsed title bar and passed that size on.
+// They take the last sensible size (or the main client area's).
+TEST(NewWindowSize, NeverTheSizeOfAMinimisedWindow) {
+  ProgramFolder folder;
+  ScriptedUser user;
+  ASSERT_TRUE(StartProgram(folder));
+  const int first = services::OpenWindow("first", 111);
+  ASSERT_NE(first, 0);
+  const platform::Size sensible = platform::WindowOuterSize(first);
+  const int newest = services::OpenWindow("newest", 111);
+  platform::MinimizeWindow(newest);
+  RunUntilIdle();
+  services::RedrawWindow(newest, 111);  // as a paint of the icon does
+  user.AnswerAlert(" Yes", "Close All Active Windows");
+  app::DispatchCommand(995);            // "&Close All" leaves the icon
+  services::CloseWindow(newest);
+  for (const char* title : {"later", "later still"}) {
+    const int n = services::OpenWindow(title, 111);
+    ASSERT_NE(n, 0);
+    const platform::Size size = platform::WindowOuterSize(n);
+    EXPECT_GE(size.width, sensible.width - 8) << title;
+    EXPECT_GE(size.height, sensible.height - 8) << title;
+  }
+  StopProgram();
+}
+
+}  // namespace
