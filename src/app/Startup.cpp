@@ -137,9 +137,12 @@ bool StartupSteps(const StartupOptions& options) {
 
 namespace {
 
+// The snapshot fills the window: a window resized since it was taken shows
+// its picture scaled smoothly to the new size, not clipped.
 void DrawSnapshot(int n) {
   if (!Snapshot[n]) return;
-  platform::WindowCanvas(n).DrawBitmap(*Snapshot[n], 0, 0, 0, 0);
+  const platform::Size client = platform::ClientSize(n);
+  platform::WindowCanvas(n).DrawBitmap(*Snapshot[n], 0, 0, client.width, client.height);
   platform::RefreshWindow(n);
 }
 

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -474,6 +475,40 @@ TEST(NewWindowSize, NeverTheSizeOfAMinimisedWindow) {
     EXPECT_GE(size.width, sensible.width - 8) << title;
     EXPECT_GE(size.height, sensible.height - 8) << title;
   }
+  StopProgram();
+}
+
+}  // namespace
+
+namespace {
+
+// The distinct colours in the columns from x on of window n's picture.
+std::size_t ColoursFrom(int n, int x) {
+  const platform::Bitmap image = platform::WindowImage(n);
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < image.Height(); ++y)
+    for (int column = x; column < image.Width(); ++column)
+      colours.insert(image.Pixels()[static_cast<std::size_t>(y * image.Width() + column)]);
+  return colours.size();
+}
+
+// An older chart window made larger shows its picture over the whole new
+// size (scaled), not the old picture clipped with an empty margin.
+TEST(ResizedOlderWindow, ShowsItsPictureAtTheNewSize) {
+  ProgramFolder folder(false, true);  // the User chart comes up in window 2
+  ScriptedUser user;
+  ASSERT_TRUE(StartProgram(folder));
+  const int older = services::NewestWindow;
+  ASSERT_GE(older, 2);
+  ASSERT_TRUE(services::Snapshot[older].has_value());
+  const int oldWidth = platform::ClientSize(older).width;
+  services::OpenWindow("newer", 111);
+  ASSERT_NE(services::NewestWindow, older);
+  const platform::Size outer = platform::WindowOuterSize(older);
+  platform::ResizeWindow(older, outer.width + 300, outer.height + 200);
+  RunUntilIdle();
+  ASSERT_GT(platform::ClientSize(older).width, oldWidth + 200);
+  EXPECT_GT(ColoursFrom(older, oldWidth + 20), 1u) << "the new part of the window is empty";
   StopProgram();
 }
 
