@@ -513,3 +513,32 @@ TEST(ResizedOlderWindow, ShowsItsPictureAtTheNewSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Help topics share one viewer, placed over the main window (away from the
+// screen's corner and the menu bar), which Esc closes.
+TEST(HelpViewer, OneViewerReusedOverTheMainWindowClosedByEsc) {
+  ProgramFolder folder;
+  ScriptedUser user;
+  ASSERT_TRUE(StartProgram(folder));
+  platform::SetHelpHook(nullptr);  // the real viewer
+  app::DispatchCommand(221);       // "&Contents"
+  app::DispatchCommand(222);       // "&Introduction"
+  app::DispatchCommand(221);
+  RunUntilIdle();
+  platform::HelpViewerInfo viewer = platform::HelpViewerState();
+  EXPECT_EQ(viewer.viewers, 1) << "a viewer for each topic";
+  EXPECT_TRUE(viewer.shown);
+  const platform::Size screen = platform::ScreenSize();
+  const int centreX = viewer.x + viewer.width / 2, centreY = viewer.y + viewer.height / 2;
+  EXPECT_NEAR(centreX, screen.width / 2, screen.width / 8) << "over the main window";
+  EXPECT_NEAR(centreY, screen.height / 2, screen.height / 8) << "over the main window";
+  EXPECT_GT(viewer.y, 40) << "over the menu bar";
+  platform::PressKeyInHelpViewer(27);
+  RunUntilIdle();
+  EXPECT_FALSE(platform::HelpViewerState().shown) << "Esc closes the viewer";
+  StopProgram();
+}
+
+}  // namespace

@@ -6,12 +6,15 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -156,6 +159,47 @@ bool StartProgram(const std::string& hostPath, const std::vector<std::string>& a
   return QProcess::startDetached(info.absoluteFilePath(), args, info.absolutePath());
 }
 
+namespace {
+
+// The one help viewer: a window of the main window's (it stays over it and
+// goes with it), closed by Esc.
+class HelpViewer : public QTextBrowser {
+ public:
+  explicit HelpViewer(QWidget* parent) : QTextBrowser(parent) {
+    setWindowFlags(Qt::Window);
+    setWindowTitle("Kestrel Help");
+    resize(640, 480);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Escape) {
+      close();
+      return;
+    }
+    QTextBrowser::keyPressEvent(e);
+  }
+};
+
+QPointer<HelpViewer> helpViewer;
+
+// Centred over the main window, kept inside the screen.
+void PlaceHelpViewer(HelpViewer& viewer) {
+  QWidget* main = qt::DialogParent();
+  QRect over = main ? main->frameGeometry() : QRect();
+  if (QScreen* screen = QGuiApplication::primaryScreen(); over.isEmpty() && screen) over = screen->availableGeometry();
+  QRect frame(QPoint(0, 0), viewer.size());
+  frame.moveCenter(over.center());
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect room = screen->availableGeometry();
+    frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+    frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+  }
+  viewer.move(frame.topLeft());
+}
+
+}  // namespace
+
 void ShowHelp(const std::string& helpFile, int context) {
   if (const auto& hook = detail::HelpHook()) {
     hook(helpFile, context);
@@ -165,16 +209,36 @@ void ShowHelp(const std::string& helpFile, int context) {
   // Topics are files "<context>.html" in the help folder beside the program.
   std::string stem = helpFile.substr(0, helpFile.find('.'));
   std::string topic = ProgramPath("\\help\\" + stem + "\\" + std::to_string(context) + ".html");
-  auto* viewer = new QTextBrowser;
-  viewer->setAttribute(Qt::WA_DeleteOnClose);
-  viewer->setWindowTitle("Kestrel Help");
+  const bool made = !helpViewer;
+  if (made) helpViewer = new HelpViewer(qt::DialogParent());
+  HelpViewer* viewer = helpViewer.data();
   // Loading the topic by its address lets its links to other topics work.
   if (FileExists(topic))
     viewer->setSource(QUrl::fromLocalFile(QString::fromStdString(topic)));
   else
     viewer->setPlainText(QString("Help topic %1 is not installed.").arg(context));
-  viewer->resize(640, 480);
+  if (made || !viewer->isVisible()) PlaceHelpViewer(*viewer);
   viewer->show();
+  viewer->raise();
+  viewer->activateWindow();
+}
+
+HelpViewerInfo HelpViewerState() {
+  HelpViewerInfo info;
+  if (!QApplication::instance()) return info;
+  for (QWidget* widget : QApplication::allWidgets())
+    if (dynamic_cast<QTextBrowser*>(widget) && widget->isWindow()) ++info.viewers;
+  if (helpViewer && helpViewer->isVisible()) {
+    const QRect frame = helpViewer->frameGeometry();
+    info = {info.viewers, true, frame.x(), frame.y(), frame.width(), frame.height()};
+  }
+  return info;
+}
+
+void PressKeyInHelpViewer(int key) {
+  if (!helpViewer) return;
+  QKeyEvent press(QEvent::KeyPress, key == 27 ? Qt::Key_Escape : key, Qt::NoModifier);
+  QApplication::sendEvent(helpViewer.data(), &press);
 }
 
 std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& pattern) {
