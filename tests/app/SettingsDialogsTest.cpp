@@ -2,6 +2,7 @@
 // through their real dialogs, answered by the scripted user.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +16,8 @@
 #include "services/Dialog.h"
 #include "app/Dispatch.h"
 #include "services/WindowTable.h"
+#include "platform/Dialogs.h"
+#include "platform/Export.h"
 #include "platform/Files.h"
 #include "platform/Windows.h"
 
@@ -105,6 +108,19 @@ TEST_F(SettingsDialogsTest, ARefusedWindowLeavesTheHouseSystemAndTheChart) {
   EXPECT_EQ(model::Cast.HouseSystem, 1) << "the refused system is not kept";
   EXPECT_EQ(chart::Current.Cusp, cuspsBefore);
   EXPECT_EQ(user.Alerts().size(), 2u);
+}
+
+// The "Date Format" radios show their labels whole, inside their group.
+TEST_F(SettingsDialogsTest, DateFormatLabelsAreShownWhole) {
+  user.OnDialog("Date Format", [](int dialog) {
+    for (int radio : {101, 102}) {
+      EXPECT_TRUE(platform::ControlTextFits(dialog, radio)) << "radio " << radio << " is clipped";
+    }
+    if (const char* dump = std::getenv("KESTREL_DUMP_DIALOGS"))
+      platform::WritePicture(platform::DialogImage(dialog), std::string(dump) + "/date-format.png");
+    platform::PressControl(dialog, 103);
+  });
+  app::DispatchCommand(514);
 }
 
 TEST_F(SettingsDialogsTest, CancelledHouseSystemChangesNothing) {
