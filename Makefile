@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test sanitize fuzz disk bench clean
 
 setup:
 	bash scripts/setup
@@ -29,6 +29,38 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The whole test suite built with the address and undefined-behaviour
+# sanitizers, leak checking on (system libraries' own leaks suppressed in
+# tests/sanitize/lsan.supp).
+sanitize: setup
+	cmake -S . -B $(BUILD)-sanitize -G Ninja -DKESTREL_SANITIZE=ON -DKESTREL_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target (tests/fuzz) built with clang's libFuzzer and the
+# sanitizers, each run for FUZZ_SECONDS on a copy of its seed corpus.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = readfield chartline placerecord dst zonetext colourscheme glyphfile textsection \
+               archiveline birthentry lzexpand
+fuzz: setup
+	bash scripts/setup --fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DKESTREL_SANITIZE=ON -DKESTREL_FUZZ=ON \
+	  -DKESTREL_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(BUILD)-fuzz/corpus/$$t && cp -n tests/fuzz/corpus/$$t/* $(BUILD)-fuzz/corpus/$$t/ ; \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp QT_QPA_PLATFORM=offscreen \
+	    $(BUILD)-fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $(BUILD)-fuzz/corpus/$$t || exit 1; \
+	done
+
+# The install disk folder $(BUILD)/installdisk: run its `install` to install
+# Kestrel for a user.
+disk: build
+	cmake --build $(BUILD) --target installdisk kestrel_install
+	@echo "Install disk: $(BUILD)/installdisk (run $(BUILD)/installdisk/install)"
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done

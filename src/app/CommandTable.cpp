@@ -13,12 +13,14 @@
 #include "app/SetupDialogs.h"
 #include "app/ShellCommands.h"
 #include "aspects/AspectCommands.h"
+#include "aspects/FindAspect.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/DstDialogs.h"
 #include "chart/MomentCharts.h"
 #include "chart/TimeIncrement.h"
 #include "chartfiles/ChartFileDialog.h"
 #include "derived/Animation.h"
+#include "derived/Progressions.h"
 #include "derived/TimeStepping.h"
 #include "display/ChartWindow.h"
 #include "display/ColourCommands.h"
@@ -26,6 +28,7 @@
 #include "output/CaptureFile.h"
 #include "output/Clipboard.h"
 #include "output/ReportFile.h"
+#include "texts/CharacterProfile.h"
 
 namespace app {
 
@@ -36,6 +39,14 @@ using model::kLastWindowEntry;
 
 using model::Command;
 using model::Id;
+
+// The character profile's aspect test: the program's one test.
+texts::ProfileAspectHit ProfileAspectTest(double lon1, double lon2) {
+  aspects::AspectResult r = aspects::FindAspect(lon1, lon2);
+  return {r.aspect, r.orbDistance};
+}
+
+std::optional<int> CharacterProfile(int id) { return texts::CharacterProfile(id, ProfileAspectTest); }
 
 // The handler of a row and its name, written once.
 #define HANDLER(function) .handler = function, .handlerName = #function
@@ -67,7 +78,8 @@ constexpr CommandRow kRows[] = {
     {.id = 120, .menu = Menu::Options, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::HouseCusps), .menu = Menu::Options, .label = " &House Cusps", HANDLER(HouseSystemCommand)},
     {.id = 122, .menu = Menu::Options, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::CharacterProfile), .menu = Menu::Options, .label = "&Character Profile", .handlerName = "CharacterProfile", .flags = kTextKind},
+    {.id = Id(Command::CharacterProfile), .menu = Menu::Options, .label = "&Character Profile",
+     HANDLER(CharacterProfile), .flags = kTextKind},
     {.id = 124, .menu = Menu::Options, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::CompatibilityProfile), .menu = Menu::Options, .label = "Co&mpatibility Profile", .handlerName = "CompatibilityProfile", .flags = kTextKind},
     {.id = 126, .menu = Menu::Options, .label = "-", .entry = Entry::Separator},
@@ -108,13 +120,13 @@ constexpr CommandRow kRows[] = {
     {.id = Id(Command::DailyAngles), .menu = Menu::Progression, .label = " Daily Angle&s", HANDLER(ToggleProgressionFlag)},
     {.id = Id(Command::ProgressedToNatal), .menu = Menu::Progression, .label = " Pro&gressed to Natal Display", HANDLER(ToggleProgressionFlag)},
     {.id = 167, .menu = Menu::Progression, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::SecondaryProgression), .menu = Menu::Progression, .label = " Secondary &Progression", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
-    {.id = Id(Command::DegreeForYear), .menu = Menu::Progression, .label = " &Degree-For-Year", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
-    {.id = Id(Command::SolarArcProgression), .menu = Menu::Progression, .label = " S&olar Arc Progression", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
-    {.id = Id(Command::TertiaryProgression), .menu = Menu::Progression, .label = " &Tertiary Progression", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
-    {.id = Id(Command::MonthlyProgression), .menu = Menu::Progression, .label = " &Monthly Progression", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
-    {.id = Id(Command::WeeklyProgression), .menu = Menu::Progression, .label = " &Weekly Progression", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
-    {.id = Id(Command::DailyTransits), .menu = Menu::Progression, .label = " D&aily - Transits to Natal", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::SecondaryProgression), .menu = Menu::Progression, .label = " Secondary &Progression", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::DegreeForYear), .menu = Menu::Progression, .label = " &Degree-For-Year", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::SolarArcProgression), .menu = Menu::Progression, .label = " S&olar Arc Progression", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::TertiaryProgression), .menu = Menu::Progression, .label = " &Tertiary Progression", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::MonthlyProgression), .menu = Menu::Progression, .label = " &Monthly Progression", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::WeeklyProgression), .menu = Menu::Progression, .label = " &Weekly Progression", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::DailyTransits), .menu = Menu::Progression, .label = " D&aily - Transits to Natal", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
     {.id = 175, .menu = Menu::Progression, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::HarmonicChart), .menu = Menu::Progression, .label = " &Harmonic Chart", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
     {.id = 177, .menu = Menu::Progression, .label = "-", .entry = Entry::Separator},

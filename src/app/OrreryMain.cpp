@@ -12,7 +12,9 @@
 #include "cli/AspectsCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/LookupCommand.h"
+#include "cli/ProgressCommand.h"
 #include "cli/RenderCommand.h"
+#include "cli/ReportCommand.h"
 #include "app/Startup.h"
 #include "platform/Windows.h"
 
@@ -28,9 +30,11 @@ const std::vector<Verb> kVerbs = {
     {"chart", cli::RunChartCommand},
     {"render", cli::RunRenderCommand},
     {"aspects", cli::RunAspectsCommand},
+    {"progress", cli::RunProgressCommand},
     {"place", cli::RunPlaceCommand},
     {"zone", cli::RunZoneCommand},
     {"dst", cli::RunDstCommand},
+    {"report", cli::RunReportCommand},
 };
 
 // A verb whose output could not be written (a full disk, a closed pipe)

@@ -5,7 +5,6 @@
 #include "app/Startup.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "aspects/AspectCommands.h"
 #include "display/AspectLines.h"

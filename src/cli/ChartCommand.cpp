@@ -210,40 +210,6 @@ void PrintListing(std::ostream& out) {
 
 // ---- The JSON object ------------------------------------------------------------
 
-std::string JsonNumber(double value) {
-  if (!std::isfinite(value)) return "null";
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g", value);
-  return buffer;
-}
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-      out += buffer;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-template <typename Table>
-std::string JsonArray(const Table& table, std::size_t first, std::size_t last) {
-  std::string out = "[";
-  for (std::size_t i = first; i <= last; ++i) {
-    if (i > first) out += ", ";
-    out += JsonNumber(static_cast<double>(table[i]));
-  }
-  return out + "]";
-}
-
 void PrintJson(std::ostream& out) {
   const auto& rec = chart::Current;
   out << "{\n"
@@ -263,18 +229,6 @@ void PrintJson(std::ostream& out) {
       << "  \"date_text\": " << JsonString(chart::ChartLabels[chart::kCurrentDate]) << ",\n"
       << "  \"time_text\": " << JsonString(model::Cast.TimeText) << "\n"
       << "}\n";
-}
-
-// Lines 1..22 of the Planetary Data listing, built by the display's own
-// code with the zone text the chart header forms, trailing blanks removed.
-void PrintPlanetaryData(std::ostream& out) {
-  display::ZoneText = display::FormZoneText();
-  display::BuildPlanetaryData();
-  for (int line = 1; line <= 22; ++line) {
-    std::string text = display::ListingLines[line];
-    text.erase(text.find_last_not_of(' ') + 1);
-    out << text << "\n";
-  }
 }
 
 }  // namespace
@@ -317,7 +271,7 @@ int RunChartCommand(const std::vector<std::string>& args) {
   if (options.json) {
     PrintJson(std::cout);
   } else if (options.listing) {
-    PrintPlanetaryData(std::cout);
+    PrintPlanetaryDataLines(std::cout);
   } else {
     PrintListing(std::cout);
   }

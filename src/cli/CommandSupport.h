@@ -2,9 +2,14 @@
 //
 // Exports StartVerb: the program folder (model::FixProgramDirectory) and
 // the program's one start-up of its tables for the verb, with the verb's
-// message on standard error when a data file cannot be read.
+// message on standard error when a data file cannot be read; the JSON text
+// forms of the verbs' objects (JsonNumber, JsonString, JsonArray); and
+// PrintPlanetaryDataLines, the Planetary Data listing of the Current chart
+// as text.
 #pragma once
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 
 #include "model/StartSteps.h"
@@ -15,5 +20,27 @@ namespace cli {
 // then model::StartProgramTables for `program`; false after
 // "orrery VERB: <message>" on standard error.
 bool StartVerb(const std::string& programDir, model::StartProgram program, const std::string& verb);
+
+// A number with 17 significant digits; "null" for a value that is not
+// finite.
+std::string JsonNumber(double value);
+
+// A quoted string, quotes, backslashes and control characters escaped.
+std::string JsonString(const std::string& text);
+
+// Entries first..last of a table as an array of numbers.
+template <typename Table>
+std::string JsonArray(const Table& table, std::size_t first, std::size_t last) {
+  std::string out = "[";
+  for (std::size_t i = first; i <= last; ++i) {
+    if (i > first) out += ", ";
+    out += JsonNumber(static_cast<double>(table[i]));
+  }
+  return out + "]";
+}
+
+// Lines 1..22 of the Planetary Data listing, built by the display's own
+// code with the zone text the chart header forms, trailing blanks removed.
+void PrintPlanetaryDataLines(std::ostream& out);
 
 }  // namespace cli

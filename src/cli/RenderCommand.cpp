@@ -13,6 +13,7 @@
 #include <ostream>
 
 #include "cli/ChartCommand.h"
+#include "cli/ProgressCommand.h"
 #include "model/OrbSettings.h"
 #include "display/ChartHeader.h"
 #include "display/ChartWindow.h"
@@ -35,7 +36,9 @@ constexpr int kSmallestSide = 100;
 
 constexpr char kUsage[] =
     "usage: orrery render --out FILE.png|FILE.pdf --size WIDTHxHEIGHT [--kind chart|planetary]\n"
-    "                     <the chart options of orrery chart>\n";
+    "                     <the chart options of orrery chart>\n"
+    "                     [--progress-kind P|V|Z|T|M|W|D --target TEXT [--converse] [--daily-angles]\n"
+    "                      [--natal-display]]\n";
 
 // ---- Options -----------------------------------------------------------------
 
@@ -44,6 +47,8 @@ struct RenderOptions {
   int width = 0, height = 0;
   bool planetary = false;
   std::vector<std::string> chartArgs;   // everything else, for orrery chart
+  ProgressOptions progress;             // the derived chart drawn instead, if any
+  bool natalDisplay = false;            // " Pro&gressed to Natal Display"
 };
 
 bool Usage(const std::string& why) {
@@ -74,6 +79,10 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string* value = arg == "--out" ? &o.out : arg == "--size" ? &size : arg == "--kind" ? &kind : nullptr;
+    if (arg == "--natal-display") {
+      o.natalDisplay = true;
+      continue;
+    }
     if (!value) {
       o.chartArgs.push_back(arg);
       continue;
@@ -88,6 +97,11 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
                  std::to_string(kLargestSide) + " pixels");
   if (kind != "chart" && kind != "planetary") return Usage("--kind takes chart or planetary");
   o.planetary = kind == "planetary";
+  if (!TakeProgressOptions(o.chartArgs, "--progress-kind", "render", o.progress)) {
+    std::cerr << kUsage;
+    return false;
+  }
+  if (o.natalDisplay && o.progress.kind == 0) return Usage("--natal-display goes with --progress-kind");
   return true;
 }
 
@@ -114,7 +128,11 @@ int RunRenderCommand(const std::vector<std::string>& args) {
   if (!ParseOptions(args, options)) return kUsageError;
   // Pictures are drawn off the screen; no display is needed.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (int status = CastChartFromOptions(options.chartArgs, model::kRenderVerb, "render"); status != 0) return status;
+  const int status = options.progress.kind != 0
+                         ? CastProgressedChart(options.chartArgs, options.progress, model::kRenderVerb, "render")
+                         : CastChartFromOptions(options.chartArgs, model::kRenderVerb, "render");
+  if (status != 0) return status;
+  model::ProgressedToNatal = options.natalDisplay;
   std::string error;
   if (!platform::WritePicture(DrawPicture(options), options.out, &error)) {
     std::cerr << "orrery render: " << error << "\n";

@@ -2,9 +2,14 @@
 //
 // orrery render --out FILE.png|FILE.pdf --size WIDTHxHEIGHT
 //               [--kind chart|planetary] <the chart options of orrery chart>
+//               [--progress-kind P|V|Z|T|M|W|D --target TEXT [--converse]
+//                [--daily-angles] [--natal-display]]
 //
 // Casts the chart exactly as `orrery chart` does (the same options, read by
-// the same code, with the same messages), then draws the chart window
+// the same code, with the same messages), or with --progress-kind the
+// derived chart exactly as `orrery progress --kind` makes it (with
+// --natal-display drawn as the bi-wheel, the natal chart's points in a ring
+// around it), then draws the chart window
 // picture (or, with --kind planetary, the Planetary Data window) for a
 // client area of WIDTH x HEIGHT pixels with the program's own drawing code,
 // offscreen, in the default colour scheme, and writes it as a PNG picture

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "derived/Progressions.h"
 #include "model/ChartRecord.h"
 #include "model/ChartSlots.h"
 #include "chart/MomentCharts.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int kSetIncrementCommand = model::Id(model::Command::SetIncrement);
 constexpr int kForwardCommand = model::Id(model::Command::ForwardInTime);
-constexpr int kProgressionMode = 1;   // ModeValues index of the progression mode
 
 // TimeIncrement i read as a number and truncated toward zero.
 int IncrementValue(int i) {
@@ -63,8 +63,14 @@ bool StepChart(bool forward) {
     return false;
   }
   platform::BringToTop(services::NewestWindow);
+  // The progression shown last, while the Current chart still is it, is
+  // repeated for its stepped target; any other chart steps as a chart of
+  // its own moment (a progression too once another display followed it).
+  const bool progression = model::Cast.ModeValues[kProgressionMode] == 1 &&
+                           ProgressionKindCode(model::LastDisplayCommand) != 0;
+  if (progression) PutBackProgressionDate();
   StepLocalTime(step, forward);
-  if (model::Cast.ModeValues[kProgressionMode] == 0) {
+  if (!progression) {
     DropDaylightSaving();
     chart::NameTransitChart();
     if (model::LastDisplayCommand != 0) chart::CastChart();

@@ -25,7 +25,11 @@ void DropDaylightSaving();
 // add up to 0 or less, so the caller asks for an increment instead. The
 // stepped moment becomes the chart's local clock time, without daylight
 // saving; the chart is named "TRANSIT ..." and, when something was shown
-// before (LastDisplayCommand), cast again.
+// before (LastDisplayCommand), cast again. When the display shown last is
+// a progression and the Current chart still is that progression (the
+// progression mode value), its target is stepped instead (at the natal
+// zone and daylight saving) and the progression command that the caller
+// re-dispatches repeats it for the new target.
 bool StepChart(bool forward);
 
 // 193 forward, 194 backward: the step, then the display that was last shown

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "model/AspectSet.h"
 #include "model/ChartRecord.h"
@@ -19,6 +20,7 @@
 #include "model/CastState.h"
 #include "model/Modes.h"
 #include "model/ProgramData.h"
+#include "model/ProgramState.h"
 #include "platform/System.h"
 
 namespace display {
@@ -59,8 +61,29 @@ std::string LongitudeText() {
 
 void DrawChartName(Canvas& canvas) {
   std::string name = Trimmed(chart::ChartLabels[chart::kCurrentName]);
-  int y = name.size() >= 25 || model::DisplayWheelOnly ? 1 : 25;
+  int y = name.size() >= 25 || model::DisplayWheelOnly || DerivedChartShown() ? 1 : 25;
   DrawHeaderText(canvas, 10, y, Upper(chart::ChartLabels[chart::kCurrentName]));
+}
+
+// The progressions' kinds ("PROGRESSED") and degree for year: their
+// second title repeats the name above and would run into the wheel, so
+// their age takes its place, at the right beneath the longitude.
+bool ProgressedKind(int kind) { return std::string_view("PZTMWD").find(static_cast<char>(kind)) != std::string_view::npos; }
+bool AgedKind(int kind) { return ProgressedKind(kind) || kind == 'V'; }
+
+// Under the name what the chart is ("PROGRESSED CHART", "DEGREE-FOR-YEAR
+// CHART", "COMPOSITE CHART"); beneath the times the second title, or at
+// the right the age.
+void DrawDerivedTitles(Canvas& canvas) {
+  const derived::ProgressionState& p = model::Program.derived.Progression;
+  const int kind = p.ProgressionKind;
+  const std::string label = ProgressedKind(kind) ? "PROGRESSED" : kind == 'V' ? "DEGREE-FOR-YEAR" : p.KindTitle;
+  DrawHeaderText(canvas, 10, 20, label + " CHART");
+  if (AgedKind(kind)) {
+    DrawMainText(canvas, 490, 105, p.AgeText);
+  } else {
+    DrawHeaderText(canvas, 10, 105, p.SecondTitle);
+  }
 }
 
 void DrawEclipseNote(Canvas& canvas) {
@@ -97,9 +120,12 @@ std::string CuspLine(int house) {
 
 }  // namespace
 
+bool DerivedChartShown() { return model::Cast.ModeValues[derived::kProgressionMode] == 1; }
+
 void DrawChartHeader(Canvas& canvas) {
   DrawChartName(canvas);
   if (model::DisplayWheelOnly) return;
+  if (DerivedChartShown()) DrawDerivedTitles(canvas);
   DrawMainText(canvas, 10, 45, "DATE " + chart::ChartLabels[chart::kCurrentDate]);
   DrawMainText(canvas, 10, 85, UniversalTimeText());
   DrawMainText(canvas, 490, 65, LatitudeText());

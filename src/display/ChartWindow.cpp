@@ -9,6 +9,7 @@
 #include "model/OrbTables.h"
 #include "model/ChartRecord.h"
 #include "display/AspectLink.h"
+#include "display/BiWheel.h"
 #include "display/ChartHeader.h"
 #include "display/Geometry.h"
 #include "display/PlanetaryData.h"
@@ -87,13 +88,17 @@ int AskRotation() {
 
 void DrawChartWindow(platform::Canvas& canvas, bool maximised) {
   ComputeGeometry(canvas.Width(), canvas.Height(), maximised, model::DisplayWheelOnly);
+  const bool biWheel = BiWheelShown();
+  if (biWheel) MakeRoomForResidentRing();
   DrawWheel(canvas);
+  if (biWheel) DrawResidentRingBand(canvas);
   RefreshWeekdayAndDate();
   aspects::AspectTestCount = 5;
   aspects::RestoreCurrentOrbs();
   DrawHouseSpokes(canvas, true);
   DrawWheelAspects(canvas);
   DrawPlanets(canvas);
+  if (biWheel) DrawResidentPoints(canvas);
   DrawChartHeader(canvas);
   if (!model::DisplayWheelOnly) DrawCountsAndCusps(canvas);
 }

@@ -3,7 +3,8 @@
 //
 // Exports DrawChartWindow (geometry, wheel, weekday and date texts, orbs,
 // house spokes with the hub, hub aspect lines, points and position column,
-// header, counts and cusps, in that order) for any canvas or for a content
+// header, counts and cusps, in that order; for a derived chart with the
+// progressed-to-natal display, the bi-wheel of display/BiWheel.h) for any canvas or for a content
 // window, DrawPlanetaryDataWindow, and the handlers of the commands
 // " &Planetary Data" (115) and " R&otate Chart" (127). A handler returns the
 // command to re-dispatch, if any.

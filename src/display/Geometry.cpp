@@ -21,6 +21,13 @@ void FixCentre(ChartGeometry& g, bool wheelOnly) {
   }
 }
 
+// The size unit and what follows from it: the glyph unit and glyph size.
+void SetSizeUnit(ChartGeometry& g, double S) {
+  g.S = S;
+  g.S480 = 2 * g.S / 480;
+  g.GlyphSize = g.S / 204 * 12;
+}
+
 }  // namespace
 
 void ComputeGeometry(int width, int height, bool maximised, bool wheelOnly) {
@@ -30,15 +37,15 @@ void ComputeGeometry(int width, int height, bool maximised, bool wheelOnly) {
   g.maximised = maximised;
   FixCentre(g, wheelOnly);
   // The smaller of the two half-sizes, favouring CX on a near tie.
-  g.S = g.CY + 1 > g.CX ? g.CX : g.CY;
+  SetSizeUnit(g, g.CY + 1 > g.CX ? g.CX : g.CY);
   g.SX = 2 * g.CX / 640;
   g.SY = 2 * g.CY / 480;
   g.cellWidth = 2 * g.CX / 75;
   g.cellHeight = 2 * g.CY / 27;
-  g.S480 = 2 * g.S / 480;
-  g.GlyphSize = g.S / 204 * 12;
   Wheel = g;
 }
+
+void ScaleWheel(double factor) { SetSizeUnit(Wheel, Wheel.S * factor); }
 
 void ShiftWheelCentre(bool wheelOnly, bool glyphKeyLayout) {
   if (!wheelOnly) Wheel.CX -= 0.08 * Wheel.S;

@@ -3,7 +3,7 @@
 // Exports Wheel (the geometry in force, recomputed before every drawing from
 // the client size of the window or from the printed page), PrintState (what
 // the printing subsystem tells the drawing: printing, page and options),
-// ComputeGeometry, ShiftWheelCentre, PolarToScreen, ToPixel and the pen
+// ComputeGeometry, ScaleWheel, ShiftWheelCentre, PolarToScreen, ToPixel and the pen
 // width rule shared by every thin line of a printed chart. Wheel and
 // PrintState are members of the program state (model::Program.display, their
 // types ChartGeometry and PrintSettings in model/DisplayState.h).
@@ -30,6 +30,11 @@ inline PrintSettings& PrintState = model::Program.display.PrintState;
 // Recomputes Wheel for a client area of width x height pixels (the page
 // when printing). wheelOnly is the Display Wheel Only option.
 void ComputeGeometry(int width, int height, bool maximised, bool wheelOnly);
+
+// The size unit S in force times factor, with the glyph unit and the glyph
+// size that follow from it; the centre, the virtual screen and the chart
+// font's cell stay.
+void ScaleWheel(double factor);
 
 // Moves the centre before the wheel is drawn: left by 0.08 S unless
 // wheelOnly, a further 0.15 S for the glyph-key layout, down by 0.03 S.

@@ -17,8 +17,6 @@ namespace {
 using platform::Canvas;
 using platform::PenStyle;
 
-bool FillsSuppressed() { return PrintState.printing && PrintState.suppressHardFill; }
-
 void PrepareArea(Canvas& canvas) {
   platform::Colour screen = ItemColour(kMainScreen);
   if (!PrintState.printing) {
@@ -104,6 +102,8 @@ void DrawSignBoundaries(Canvas& canvas) {
 bool IsAngle(int house) { return house == 1 || house == 4 || house == 7 || house == 10; }
 
 }  // namespace
+
+bool FillsSuppressed() { return PrintState.printing && PrintState.suppressHardFill; }
 
 void DrawCentredCircle(Canvas& canvas, double R) {
   canvas.Ellipse(ToPixel(Wheel.CX - R), ToPixel(Wheel.CY - R), ToPixel(Wheel.CX + R), ToPixel(Wheel.CY + R));

@@ -20,6 +20,9 @@ void DrawWheel(platform::Canvas& canvas, bool glyphKeyLayout = false);
 
 void DrawHouseSpokes(platform::Canvas& canvas, bool withHub);
 
+// The fills are left out: printing with "Suppress Hard Fill".
+bool FillsSuppressed();
+
 // A circle of radius R pixels about the centre in force, in the pen and
 // brush in force.
 void DrawCentredCircle(platform::Canvas& canvas, double R);

@@ -49,15 +49,8 @@ SizeClass ChooseSizeClass() {
   return {4, false, side, 14};
 }
 
-struct Rings {
-  double dotRadius;   // r_d
-  double firstRing;   // R0
-  double halfCell;    // hc
-  double rowStep;
-};
-
-Rings ComputeRings(const SizeClass& size) {
-  Rings r;
+GlyphRings ComputeRings(const SizeClass& size) {
+  GlyphRings r;
   r.dotRadius = ToPixel(0.685 * Wheel.S);
   r.firstRing = r.dotRadius - ToPixel((10 + size.cell / 2) * Wheel.S480);
   r.halfCell = size.cell / 2 * Wheel.S480;
@@ -80,7 +73,7 @@ int DotPenWidth(const SizeClass& size) {
 
 // "As" and "Mc": whether the angle also gets a dot, where it is not cusp 1
 // or the tenth cusp of the house system in force.
-bool DrawAngleLabel(Canvas& canvas, int i, double lambda, const Rings& rings) {
+bool DrawAngleLabel(Canvas& canvas, int i, double lambda, const GlyphRings& rings) {
   SelectWheelFont(canvas);
   canvas.SetTextColour(ItemColour(kAscMc));
   canvas.SetTextBackground(ItemColour(kMainScreen), false);
@@ -105,18 +98,18 @@ void DrawPointLetter(Canvas& canvas, int i, double lambda) {
   canvas.Text(p.x - canvas.TextWidth(letter) / 2, p.y - height / 2, letter);
 }
 
-void DrawDot(Canvas& canvas, int i, double lambda, const Rings& rings, const SizeClass& size) {
+void DrawDot(Canvas& canvas, int i, double lambda, const GlyphRings& rings, const SizeClass& size) {
   SelectWheelFont(canvas);
   canvas.SetPen({PointColour(i), platform::PenStyle::Solid, DotPenWidth(size)});
   PixelPoint p = PolarToScreen(lambda, rings.dotRadius);
   canvas.Line(p.x, p.y, p.x + 1, p.y + 1);
 }
 
-void DrawGlyph(Canvas& canvas, int i, double lambda, const Rings& rings, const SizeClass& size) {
+void DrawGlyph(Canvas& canvas, int i, double lambda, const GlyphRings& rings, const SizeClass& size,
+               platform::Colour fg, platform::Colour bg) {
   GlyphPlace place = GlyphRowFor(lambda);
   PixelPoint p = PolarToScreen(lambda, rings.firstRing - place.row * rings.rowStep);
   int x = ToPixel(p.x - rings.halfCell), y = ToPixel(p.y - rings.halfCell);
-  platform::Colour fg = PointColour(i), bg = ItemColour(kMainScreen);
   if (PrintState.printing || Wheel.S > 360 || size.stretched) {
     double side = size.glyphSide;
     if (i == chart::kNorthNode) side *= 0.85;
@@ -128,7 +121,7 @@ void DrawGlyph(Canvas& canvas, int i, double lambda, const Rings& rings, const S
   }
 }
 
-void DrawPoint(Canvas& canvas, int i, const Rings& rings, const SizeClass& size) {
+void DrawPoint(Canvas& canvas, int i, const GlyphRings& rings, const SizeClass& size) {
   double lambda = chart::Current.Longitude[i];
   if (lambda <= 1) lambda = 0.5;
   if (i == chart::kAscendant || i == chart::kMidHeaven) {
@@ -138,10 +131,17 @@ void DrawPoint(Canvas& canvas, int i, const Rings& rings, const SizeClass& size)
   }
   DrawDot(canvas, i, lambda, rings, size);
   bool hasGlyph = i <= chart::kNorthNode || i == chart::kFortuna;
-  if (hasGlyph) DrawGlyph(canvas, i, lambda, rings, size);
+  if (hasGlyph) DrawGlyph(canvas, i, lambda, rings, size, PointColour(i), ItemColour(kMainScreen));
 }
 
 }  // namespace
+
+GlyphRings WheelGlyphRings() { return ComputeRings(ChooseSizeClass()); }
+
+void DrawPointGlyph(Canvas& canvas, int i, double lambda, const GlyphRings& rings, platform::Colour fg,
+                    platform::Colour bg) {
+  DrawGlyph(canvas, i, lambda, rings, ChooseSizeClass(), fg, bg);
+}
 
 GlyphPlace GlyphRowFor(double lambda) {
   GlyphPlace place;
@@ -173,7 +173,7 @@ void DrawPlanets(Canvas& canvas) {
   for (auto& row : GlyphSlots) row.fill(false);
   CheckEclipse();
   SizeClass size = ChooseSizeClass();
-  Rings rings = ComputeRings(size);
+  GlyphRings rings = ComputeRings(size);
   for (int i = 1; i <= aspects::kSwitchedPoints; ++i)
     if (aspects::ActivePlanets[i] == 1) DrawPoint(canvas, i, rings, size);
   canvas.SetPen({ItemColour(kPlanets), platform::PenStyle::Solid, 1});

@@ -2,7 +2,9 @@
 //
 // Exports GlyphSlots (which 5-degree slots of which glyph ring are taken),
 // EclipseFlag (set by the eclipse check of the last planet drawing),
-// GlyphRowFor (the slot rule) and DrawPlanets: the eclipse check, the dot at
+// GlyphRowFor (the slot rule), the glyph rings and the drawing of one point
+// glyph on them (WheelGlyphRings, DrawPointGlyph, which the bi-wheel's
+// outer ring uses too) and DrawPlanets: the eclipse check, the dot at
 // each point's exact longitude, the point glyphs kept apart ring by ring,
 // the "As" and "Mc" labels, the Vertex and East Point letters, and then the
 // position column beside the wheel.
@@ -36,6 +38,25 @@ struct GlyphPlace {
   int row = 0;
 };
 GlyphPlace GlyphRowFor(double lambda);
+
+// The glyph rings of the size class in force (display::Wheel), in pixels:
+// the radius of the dots at the exact longitudes, the radius of glyph row
+// 0, half a glyph cell, and the step from one row to the next; row r lies
+// at firstRing - r x rowStep, so the wheel's rows go inward and a negative
+// step makes them go outward.
+struct GlyphRings {
+  double dotRadius = 0;   // r_d
+  double firstRing = 0;   // R0
+  double halfCell = 0;    // hc
+  double rowStep = 0;
+};
+GlyphRings WheelGlyphRings();
+
+// The glyph of point i (1..11 or 14) for longitude lambda, kept apart from
+// the glyphs placed before it by GlyphRowFor: centred on its row's ring at
+// lambda, in fg over bg, at the size class in force.
+void DrawPointGlyph(platform::Canvas& canvas, int i, double lambda, const GlyphRings& rings,
+                    platform::Colour fg, platform::Colour bg);
 
 // Runs the eclipse check and sets EclipseFlag.
 void CheckEclipse();

@@ -18,9 +18,9 @@ KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double toler
 KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double tolerance,
                            double trueAnomalyFactor) {
   double e = meanAnomaly;
-  for (;;) {
+  for (int step = 0; step < kKeplerStepLimit; ++step) {
     const double d = e - eccentricity * std::sin(e) - meanAnomaly;
-    if (std::fabs(d) <= tolerance) break;
+    if (std::fabs(d) <= tolerance || std::isnan(d)) break;
     e -= d / (1.0 - eccentricity * std::cos(e));
   }
   const double v = 2.0 * std::atan(trueAnomalyFactor * std::tan(e / 2.0));

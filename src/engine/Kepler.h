@@ -14,8 +14,11 @@ struct KeplerSolution {
 };
 
 // Newton's iteration on E - e sin E = M from E = M until abs(D) <= tolerance
-// (the chart engine uses 3e-5, the second planetary method 1e-6); no
-// iteration limit: it converges in a few steps for e < 0.3.
+// (the chart engine uses 3e-5, the second planetary method 1e-6). It
+// converges in a few steps for e < 0.3; the iteration stops after
+// kKeplerStepLimit steps, or at once when D is not a number (elements
+// damaged beyond use), so that no input can hold the program in the loop.
+inline constexpr int kKeplerStepLimit = 100;
 KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double tolerance);
 
 // sqrt((1 + e) / (1 - e)), the factor of tan(E / 2) in the true anomaly.

@@ -20,6 +20,7 @@
 #include "model/DerivedState.h"
 #include "model/DisplayState.h"
 #include "model/OutputState.h"
+#include "model/TextsState.h"
 #include "model/WindowState.h"
 
 namespace model {
@@ -34,6 +35,7 @@ struct ProgramState {
   display::DisplayTables display;
   chartfiles::ChartFileTables chartfiles;
   derived::DerivedTables derived;
+  texts::TextsTables texts;
 
   bool operator==(const ProgramState&) const = default;
 };

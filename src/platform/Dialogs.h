@@ -24,6 +24,7 @@ constexpr int kStyleReadOnly = 4;     // edit fields
 constexpr int kStyleMultiLine = 8;    // edit fields
 constexpr int kStyleCentered = 16;    // static text
 constexpr int kStyleFixedPitch = 32;  // text in the fixed-pitch face (aligned columns)
+constexpr int kStyleMultiSelect = 64; // list boxes: several lines selected at once
 
 struct ControlSpec {
   ControlKind kind = ControlKind::Static;
@@ -65,6 +66,11 @@ void AddListItem(int dialog, int id, const std::string& item);
 std::vector<std::string> ListItems(int dialog, int id);
 void SetListSelection(int dialog, int id, int index);   // -1 = none
 int ListSelection(int dialog, int id);
+// Shows a picture in a static control in place of its text.
+void SetControlImage(int dialog, int id, const Bitmap& image);
+// Lines of a multiple-selection list box.
+void SetListItemSelected(int dialog, int id, int index, bool selected);
+bool ListItemSelected(int dialog, int id, int index);
 
 // Moves the focus into a control as a mouse click would (scripted users).
 void ClickIntoControl(int dialog, int id);

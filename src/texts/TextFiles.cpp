@@ -58,6 +58,9 @@ std::string TrimSpaces(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
+// A line "^" ends the sections of a text file; nothing after it is read.
+bool IsEndMark(std::string_view trimmedLine) { return trimmedLine == "^"; }
+
 std::string_view NameAt(std::span<const std::string> names, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= names.size()) return {};
   return names[static_cast<std::size_t>(index)];
@@ -125,13 +128,14 @@ std::optional<TextSection> FindTextSection(std::string_view fileText, int n) {
   std::size_t i = 0;
   for (; i < lines.size(); ++i) {
     std::string trimmed = TrimSpaces(lines[i]);
+    if (IsEndMark(trimmed)) return std::nullopt;
     if (trimmed.starts_with('*') && ++count == n) break;
   }
   if (i == lines.size()) return std::nullopt;
   TextSection section{TrimSpaces(TrimSpaces(lines[i]).substr(1)), "    "};
   for (++i; i < lines.size(); ++i) {
     std::string trimmed = TrimSpaces(lines[i]);
-    if (trimmed.starts_with('*')) break;
+    if (trimmed.starts_with('*') || IsEndMark(trimmed)) break;
     section.paragraph += " " + trimmed;
   }
   return section;
@@ -144,11 +148,12 @@ std::optional<TextSection> FindAspectTextSection(std::string_view fileText,
   int count = 0;
   std::size_t i = 0;
   for (; i < lines.size(); ++i) {
+    if (IsEndMark(TrimSpaces(lines[i]))) return std::nullopt;
     if (lines[i].starts_with('*') && ++count == n) break;
   }
   if (i == lines.size()) return std::nullopt;
   TextSection section{TrimSpaces(lines[i].substr(1)), "    "};
-  for (++i; i < lines.size() && !lines[i].starts_with('*'); ++i) {
+  for (++i; i < lines.size() && !lines[i].starts_with('*') && !IsEndMark(TrimSpaces(lines[i])); ++i) {
     if (lines[i].size() > 3) section.paragraph += " " + TrimSpaces(lines[i]);
   }
   return section;

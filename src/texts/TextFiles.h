@@ -92,13 +92,15 @@ struct TextSection {
 // of spaces, each line that then starts with "*" opens the next section,
 // the body runs to the next such line or the end. The paragraph is four
 // spaces followed by one space and the trimmed text of every body line.
-// Nothing when n is below 1 or beyond the last "*" line.
+// A line "^" (spaces around it allowed) ends the file's sections: it ends
+// the body before it and no section after it is found. Nothing when n is
+// below 1 or beyond the last "*" line.
 std::optional<TextSection> FindTextSection(std::string_view fileText, int n);
 
 // Section n of a prediction file's contents: a section starts at a line
 // whose first character is "*"; only body lines longer than 3 characters
 // are used, each trimmed and appended after one space to a paragraph that
-// starts with four spaces.
+// starts with four spaces. A line "^" ends the sections as above.
 std::optional<TextSection> FindAspectTextSection(std::string_view fileText,
                                                  int n);
 

@@ -117,8 +117,8 @@ TEST_F(CommandsTest, DisplayWheelOnlyOffTurnsMinorAspectsOnAndLeavesTheirToggle)
 }
 
 TEST_F(CommandsTest, ProgressionCommandsAreMarked) {
-  user.AnswerAlert("OK", "Secondary Progression");
-  app::DispatchCommand(168);
+  user.AnswerAlert("OK", "Harmonic Chart");
+  app::DispatchCommand(176);
   EXPECT_TRUE(model::ProgressionCommand);
   EXPECT_EQ(model::LastDisplayCommand, 0) << "a command not built yet is not a display to repeat";
   app::DispatchCommand(166);

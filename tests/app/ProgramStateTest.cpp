@@ -25,6 +25,7 @@
 #include "chartfiles/CategoryFiles.h"
 #include "chartfiles/ChartFileDialog.h"
 #include "derived/Animation.h"
+#include "derived/Progressions.h"
 #include "display/AspectLines.h"
 #include "display/AspectLink.h"
 #include "display/ChartHeader.h"
@@ -201,6 +202,13 @@ const Row kRows[] = {
     {"animation",
      [] { derived::Animation.days = 3; derived::Animation.paused = true; },
      [] { return derived::Animation == derived::AnimationState{}; }, false},
+    {"progressions",
+     [] {
+       derived::Progression.ProgressionKind = 'P';
+       derived::Progression.SaveTable[chart::kYear] = 1990;
+       derived::Progression.AgeText = "AGE 30.00 Yrs";
+     },
+     [] { return derived::Progression == derived::ProgressionState{}; }, false},
 };
 
 void ChangeEveryRow() {

@@ -77,6 +77,27 @@ TEST(Kepler, SolveKeplerMatchesMeeus) {
   EXPECT_LE(std::fabs(c.eccentricAnomaly - 0.2056 * std::sin(c.eccentricAnomaly) - 2.0), 3e-5);
 }
 
+// Inputs whose iteration never meets the tolerance end: a mean anomaly that
+// is not a number (elements damaged beyond use, found by fuzzing the
+// birth data, which hung the program) and one too large for the
+// tolerance to be reached in doubles.
+TEST(Kepler, SolveKeplerEndsForEveryInput) {
+  struct Row {
+    const char* id;
+    double meanAnomaly, eccentricity;
+    bool finite;  // whether the eccentric anomaly found is a number
+  } rows[] = {
+      {"not a number", std::nan(""), 0.1, false},
+      {"infinite", INFINITY, 0.1, false},
+      {"1e17 radians: one ulp is larger than the tolerance", 1e17, 0.2, true},
+      {"eccentricity not a number: E stays M", 1.0, std::nan(""), true},
+  };
+  for (const Row& row : rows) {
+    const KeplerSolution k = SolveKepler(row.meanAnomaly, row.eccentricity, 1e-6);
+    EXPECT_EQ(std::isfinite(k.eccentricAnomaly), row.finite) << row.id;
+  }
+}
+
 // Meeus example 13.a (Pollux): alpha 116.328942, delta 28.026183 with
 // epsilon 23.4392911 give lambda 113.215630, beta 6.684170. 1e-5 degrees.
 TEST(Kepler, EclipticToEquatorialMatchesMeeus) {

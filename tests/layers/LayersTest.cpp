@@ -16,7 +16,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,9 +45,33 @@ struct Include {
 
 std::string FolderOf(const std::string& relative) { return relative.substr(0, relative.find('/')); }
 
+// The text after `#include` on a preprocessor line, blanks skipped; empty
+// for any other line.
+std::string IncludeOperand(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return "";
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return "";
+  at = line.find_first_not_of(" \t", at + 7);
+  return at == std::string::npos ? "" : line.substr(at);
+}
+
+// "folder/File.h" of `#include "folder/File.h"`, or empty.
+std::string OurInclude(const std::string& line) {
+  const std::string operand = IncludeOperand(line);
+  if (operand.size() < 2 || operand[0] != '"') return "";
+  const std::size_t end = operand.find('"', 1);
+  if (end == std::string::npos) return "";
+  const std::string target = operand.substr(1, end - 1);
+  const std::size_t slash = target.find('/');
+  if (slash == std::string::npos || slash == 0) return "";
+  for (std::size_t i = 0; i < slash; ++i)
+    if (target[i] < 'a' || target[i] > 'z') return "";
+  return target;
+}
+
 std::vector<Include> ReadIncludes() {
   const fs::path src = fs::path(KESTREL_SOURCE_DIR) / "src";
-  const std::regex ours(R"re(^\s*#\s*include\s*"([a-z]+/[^"]+)")re");
   std::vector<Include> out;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     const std::string ext = entry.path().extension().string();
@@ -56,8 +79,8 @@ std::vector<Include> ReadIncludes() {
     const std::string relative = fs::relative(entry.path(), src).generic_string();
     std::ifstream in(entry.path());
     for (std::string line; std::getline(in, line);) {
-      std::smatch m;
-      if (std::regex_search(line, m, ours)) out.push_back({relative, FolderOf(relative), m[1]});
+      const std::string target = OurInclude(line);
+      if (!target.empty()) out.push_back({relative, FolderOf(relative), target});
     }
   }
   return out;
@@ -95,14 +118,13 @@ TEST(Layers, TheEngineIsPureAndTheModelNeedsNoWindows) {
 
 TEST(Layers, QtOnlyInThePlatformsQtFolder) {
   const fs::path src = fs::path(KESTREL_SOURCE_DIR) / "src";
-  const std::regex qt(R"re(^\s*#\s*include\s*<Q[A-Za-z]+)re");
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     if (!entry.is_regular_file()) continue;
     const std::string relative = fs::relative(entry.path(), src).generic_string();
     if (relative.starts_with("platform/qt/")) continue;
     std::ifstream in(entry.path());
     for (std::string line; std::getline(in, line);)
-      EXPECT_FALSE(std::regex_search(line, qt)) << relative << ": " << line;
+      EXPECT_FALSE(IncludeOperand(line).starts_with("<Q")) << relative << ": " << line;
   }
 }
 
@@ -142,6 +164,23 @@ TEST(Layers, NoCycleBetweenFolders) {
   }
   const std::string cycle = FindCycle(uses);
   EXPECT_TRUE(cycle.empty()) << "folders use each other in a cycle: " << cycle;
+}
+
+// The readers themselves, on lines as they stand in the sources.
+TEST(Layers, IncludeLinesAreReadAsTheCompilerReadsThem) {
+  struct Row {
+    const char* line;
+    const char* ours;
+  } rows[] = {
+      {"#include \"model/ChartRecord.h\"", "model/ChartRecord.h"},
+      {"  #  include   \"app/Dispatch.h\"  // why", "app/Dispatch.h"},
+      {"#include <QWidget>", ""},
+      {"#include \"Harness.h\"", ""},
+      {"// #include \"app/Dispatch.h\"", ""},
+      {"#pragma once", ""},
+  };
+  for (const Row& row : rows) EXPECT_EQ(OurInclude(row.line), row.ours) << row.line;
+  EXPECT_TRUE(IncludeOperand("#include <QPainter>").starts_with("<Q"));
 }
 
 // The check itself: a made-up graph with a cycle is found.

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -140,6 +141,11 @@ QWidget* MakeControl(int dialog, const ControlSpec& spec, QWidget* parent) {
     case ControlKind::ListBox: {
       auto* list = new QListWidget(parent);
       list->setSortingEnabled(spec.style & kStyleSorted);
+      if (spec.style & kStyleMultiSelect) {
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                         [dialog, id] { QueueControl(dialog, id, ControlNotice::SelectionChanged); });
+      }
       QObject::connect(list, &QListWidget::currentRowChanged, list,
                        [dialog, id](int) { QueueControl(dialog, id, ControlNotice::SelectionChanged); });
       QObject::connect(list, &QListWidget::itemDoubleClicked, list,
@@ -272,6 +278,10 @@ void SetControlText(int dialog, int id, const std::string& text) {
   else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(q);
 }
 
+void SetControlImage(int dialog, int id, const Bitmap& image) {
+  if (auto* l = qobject_cast<QLabel*>(Control(dialog, id))) l->setPixmap(QPixmap::fromImage(qt::ToQImage(image)));
+}
+
 std::string ControlText(int dialog, int id) {
   QWidget* w = Control(dialog, id);
   if (auto* e = qobject_cast<QLineEdit*>(w)) return qt::FromQ(e->text());
@@ -356,6 +366,18 @@ void SetListSelection(int dialog, int id, int index) {
   } else if (auto* c = qobject_cast<QComboBox*>(w)) {
     c->setCurrentIndex(index);
   }
+}
+
+void SetListItemSelected(int dialog, int id, int index, bool selected) {
+  auto* list = qobject_cast<QListWidget*>(Control(dialog, id));
+  if (!list || index < 0 || index >= list->count()) return;
+  QSignalBlocker quiet(list);
+  list->item(index)->setSelected(selected);
+}
+
+bool ListItemSelected(int dialog, int id, int index) {
+  auto* list = qobject_cast<QListWidget*>(Control(dialog, id));
+  return list && index >= 0 && index < list->count() && list->item(index)->isSelected();
 }
 
 int ListSelection(int dialog, int id) {

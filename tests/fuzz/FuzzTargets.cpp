@@ -1,0 +1,280 @@
+// FuzzTargets.cpp: the fuzz targets, one reader each.
+//
+// Sections: the field rule; stored charts; places, zones and daylight
+// saving; colours and glyphs; interpretation texts; userprep's archive
+// lines; the installer's compressed files; typed birth data.
+#include "FuzzTargets.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "ElementFigures.h"
+#include "chart/Dst.h"
+#include "chart/Places.h"
+#include "engine/Calendar.h"
+#include "engine/LocalTime.h"
+#include "model/BirthDataReader.h"
+#include "model/BirthEntryCommit.h"
+#include "model/ChartLine.h"
+#include "model/Colours.h"
+#include "model/Glyphs.h"
+#include "model/ProgramData.h"
+#include "model/ProgramState.h"
+#include "model/ReadField.h"
+#include "model/TimeZones.h"
+#include "platform/LzFile.h"
+#include "texts/TextFiles.h"
+#include "userprep/ArchiveFormat.h"
+#include "userprep/SafePath.h"
+
+namespace kestrel_fuzz {
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::istringstream in(bytes);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// ---- The field rule ----------------------------------------------------------
+
+bool FieldsHold(const std::string& bytes) {
+  model::FieldInput in{bytes, 0};
+  for (;;) {
+    const std::size_t before = in.pos;
+    std::optional<std::string> field = model::ReadField(in);
+    if (!field) return true;
+    if (field->size() > model::kMaxFieldLength || in.pos <= before) return false;
+    model::ParseNumberField(*field);
+    model::ParseInt16Field(*field);
+  }
+}
+
+bool LinesHold(const std::string& bytes) {
+  model::FieldInput in{bytes, 0};
+  for (;;) {
+    const std::size_t before = in.pos;
+    if (!model::ReadLine(in)) return true;
+    if (in.pos <= before) return false;
+  }
+}
+
+bool ReadFieldTarget(const std::string& bytes) { return FieldsHold(bytes) && LinesHold(bytes); }
+
+// ---- Stored charts ------------------------------------------------------------
+
+// A universal time whose fields are all in range.
+bool UtInRange(const engine::Moment& ut) {
+  if (ut.month < 1 || ut.month > 12 || ut.year == 0) return false;
+  const engine::MonthTable months = engine::MonthLengthsOf(ut.year, engine::kCommonYearMonths);
+  return ut.day >= 1 && ut.day <= months[ut.month] && ut.hour >= 0 && ut.hour <= 23 && ut.minute >= 0 &&
+         ut.minute <= 59;
+}
+
+// Birth fields through the universal-time arithmetic as a loaded chart goes:
+// the result must be in range (a month out of range once indexed past the
+// month table, a huge daylight saving wrapped the 16-bit year).
+bool CastsInRange(const chart::BirthTable& b) {
+  engine::LocalMoment local;
+  local.hour = b[chart::kHour];
+  local.minute = b[chart::kMinute];
+  local.day = b[chart::kDay];
+  local.month = b[chart::kMonth];
+  local.year = b[chart::kYear];
+  local.lonSide = b[chart::kLonSide];
+  local.daylightSaving = b[chart::kDaylightSaving];
+  local.zoneHours = b[chart::kZoneHours];
+  return UtInRange(engine::LocalToUniversal(local, engine::kCommonYearMonths));
+}
+
+// Each line as a category file's chart line; a chart it accepts reads back
+// the same and comes through the universal-time arithmetic in range.
+bool ChartLineTarget(const std::string& bytes) {
+  for (const std::string& line : LinesOf(bytes)) {
+    std::optional<chartfiles::StoredChart> stored = chartfiles::ParseChartRecordLine(line);
+    if (!stored) continue;
+    const std::string again = chartfiles::ChartRecordLine(*stored);
+    if (!chartfiles::ParseChartRecordLine(again)) return false;
+    if (!CastsInRange(stored->birth)) return false;
+  }
+  return true;
+}
+
+// ---- Places, zones and daylight saving ------------------------------------------
+
+bool PlaceRecordTarget(const std::string& bytes) {
+  for (std::size_t at = 0; at + chart::kPlaceRecordBytes <= bytes.size(); at += chart::kPlaceRecordBytes) {
+    const chart::PlaceRecord record = chart::DecodePlaceRecord(std::string_view(bytes).substr(at));
+    chart::PlaceLatitudeText(chart::PlaceLatitude(record));
+    chart::PlaceLongitudeText(chart::PlaceLongitude(record));
+  }
+  for (const std::string& line : LinesOf(bytes)) chart::TakePlace(line);
+  return true;
+}
+
+bool DstTarget(const std::string& bytes) {
+  for (std::size_t at = 0; at + chart::kDstRecordBytes <= bytes.size(); at += chart::kDstRecordBytes)
+    chart::DecodeDstRecord(std::string_view(bytes).substr(at));
+  for (const std::string& line : LinesOf(bytes)) {
+    chart::ReadDstRegion(line);
+    chart::ReadFlexibleDate(line, false);
+    chart::ReadFlexibleTime(line);
+  }
+  return true;
+}
+
+// The bytes as a rule file for the regions "TEST 0001.1" and "OTHER 0002.3":
+// when the database check finds it sound, every record holds finite numbers
+// and a correction of -1 or 0..24 hours.
+bool DstDatabaseTarget(const std::string& bytes) {
+  const std::vector<std::string> regions = {"TEST  0001.1", "OTHER  0002.3"};
+  if (chart::DstDatabaseProblem(regions, bytes)) return true;  // refused: nothing is read from it
+  for (std::size_t at = 0; at + chart::kDstRecordBytes <= bytes.size(); at += chart::kDstRecordBytes) {
+    const chart::DstRecord record = chart::DecodeDstRecord(std::string_view(bytes).substr(at, chart::kDstRecordBytes));
+    if (!std::isfinite(record.start) || !std::isfinite(record.end) || !std::isfinite(record.regionCode)) return false;
+    if (record.hours != -1 && !(record.hours >= 0 && record.hours <= 24)) return false;
+  }
+  return true;
+}
+
+bool ZoneTextTarget(const std::string& bytes) {
+  for (const std::string& line : LinesOf(bytes)) {
+    chart::CountryKeyText(line);
+    chart::ZoneTextFromChoice(line);
+  }
+  return true;
+}
+
+// ---- Colours and glyphs ------------------------------------------------------------
+
+bool ColourSchemeTarget(const std::string& bytes) {
+  display::LoadColourBytes(bytes);
+  display::ApplyColourTable();
+  return display::ColourSchemeBytes().size() == static_cast<std::size_t>(display::kSchemeFileBytes);
+}
+
+bool GlyphFileTarget(const std::string& bytes) {
+  const platform::Bitmap picture = display::ReadBitmapFile(bytes);
+  return picture.Width() <= 4096 && picture.Height() <= 4096;
+}
+
+// ---- Interpretation texts -----------------------------------------------------------
+
+bool TextSectionTarget(const std::string& bytes) {
+  for (int n : {0, 1, 2, 7, 12, 13, 100}) {
+    texts::FindTextSection(bytes, n);
+    texts::FindAspectTextSection(bytes, n);
+  }
+  return true;
+}
+
+// ---- userprep's archive lines -----------------------------------------------------
+
+// A stored path the safe-path rule accepts names no empty, dot-only or
+// drive name: it never climbs out of the program folder.
+bool ArchiveLineTarget(const std::string& bytes) {
+  for (const std::string& line : LinesOf(bytes)) {
+    userprep::IsEndLine(line);
+    std::optional<std::string> stored = userprep::EntryStoredPath(line);
+    if (!stored) continue;
+    userprep::BelowTopDirectory(*stored);
+    const userprep::StoredPathCheck check = userprep::CheckStoredPath(*stored);
+    if (check.verdict != userprep::PathVerdict::kSafe) continue;
+    for (const std::string& name : check.names)
+      if (name.empty() || name.find_first_not_of(". ") == std::string::npos ||
+          name.find(':') != std::string::npos)
+        return false;
+  }
+  return true;
+}
+
+// ---- The installer's compressed files ------------------------------------------
+
+// A file the reader expands has the length its header declares and
+// expands again the same after compressing; one it refuses says why.
+bool LzExpandTarget(const std::string& bytes) {
+  std::string error;
+  std::optional<std::string> out = platform::LzExpand(bytes, &error);
+  if (!out) return !error.empty();
+  if (bytes.size() < 14) return false;
+  std::uint32_t declared = 0;
+  for (int i = 3; i >= 0; --i) declared = (declared << 8) | static_cast<unsigned char>(bytes[10 + i]);
+  if (out->size() != declared) return false;
+  std::optional<std::string> again = platform::LzExpand(platform::LzCompress(*out));
+  return again && *again == *out;
+}
+
+// ---- Typed birth data ---------------------------------------------------------------
+
+// The element table the program loads from its element file.
+void LoadElementTable() {
+  static const bool loaded = [] {
+    for (int i = 0; i < engine::kElementFileCount; ++i) model::ElementTable[i] = elements::kElementFigures[i].value;
+    return true;
+  }();
+  (void)loaded;
+}
+
+// Eight lines as the eight fields of the Data Entry dialog; an accepted
+// entry is committed and cast as the dialog's OK does.
+bool BirthEntryTarget(const std::string& bytes) {
+  LoadElementTable();
+  std::vector<std::string> lines = LinesOf(bytes);
+  lines.resize(8);
+  const chart::BirthEntryTexts texts{lines[0], lines[1], lines[2], lines[3],
+                                     lines[4], lines[5], lines[6], lines[7]};
+  for (int dateFormat : {0, 1}) {
+    chart::CheckDateInput(lines[1], dateFormat);
+    const chart::BirthEntry entry = chart::ReadBirthEntry(texts, dateFormat, chart::BirthTable{});
+    if (entry.accepted) chart::CommitBirthEntry(entry);
+  }
+  return true;
+}
+
+// Each line as the daylight-saving text of a Data Entry (London, 12:00 on
+// 1 June 1990, zone 0); an accepted entry comes through the universal-time
+// arithmetic in range.
+bool TypedSavingTarget(const std::string& bytes) {
+  for (std::string line : LinesOf(bytes)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const chart::BirthEntryTexts texts{"Ann", "01 06 1990", "12 00", "LONDON", "51 30N", "000 05W", line, "0W"};
+    const chart::BirthEntry entry = chart::ReadBirthEntry(texts, 0, chart::BirthTable{});
+    if (entry.accepted && !CastsInRange(entry.fields)) return false;
+  }
+  return true;
+}
+
+constexpr std::array<FuzzTarget, 13> kTargets{{
+    {"readfield", ReadFieldTarget},
+    {"chartline", ChartLineTarget},
+    {"placerecord", PlaceRecordTarget},
+    {"dst", DstTarget},
+    {"zonetext", ZoneTextTarget},
+    {"colourscheme", ColourSchemeTarget},
+    {"glyphfile", GlyphFileTarget},
+    {"textsection", TextSectionTarget},
+    {"archiveline", ArchiveLineTarget},
+    {"birthentry", BirthEntryTarget},
+    {"lzexpand", LzExpandTarget},
+    {"dstdatabase", DstDatabaseTarget},
+    {"typedsaving", TypedSavingTarget},
+}};
+
+}  // namespace
+
+std::span<const FuzzTarget> FuzzTargets() { return kTargets; }
+
+const FuzzTarget* FindFuzzTarget(const std::string& name) {
+  auto it = std::find_if(kTargets.begin(), kTargets.end(),
+                         [&](const FuzzTarget& t) { return name == t.name; });
+  return it == kTargets.end() ? nullptr : &*it;
+}
+
+}  // namespace kestrel_fuzz
