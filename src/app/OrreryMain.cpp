@@ -3,6 +3,7 @@
 // With no verb it is the desktop program (the only option: --program-dir
 // DIR). With a verb ("orrery chart ...") it works without windows through
 // the same code; each verb is one row of the table below.
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -36,6 +37,15 @@ const std::vector<Verb> kVerbs = {
     {"report", cli::RunReportCommand},
 };
 
+// A verb whose output could not be written (a full disk, a closed pipe)
+// has failed, whatever it found.
+int FinishVerb(const char* name, int status) {
+  std::cout.flush();
+  if (std::cout && std::fflush(stdout) == 0) return status;
+  std::cerr << "orrery " << name << ": cannot write the standard output\n";
+  return status == 0 ? 1 : status;
+}
+
 int RunDesktop(int argc, char** argv) {
   app::StartupOptions options;
   for (int i = 1; i < argc; ++i) {
@@ -56,7 +66,8 @@ int RunDesktop(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc > 1 && argv[1][0] != '-') {
     for (const Verb& verb : kVerbs)
-      if (std::strcmp(argv[1], verb.name) == 0) return verb.run(std::vector<std::string>(argv + 2, argv + argc));
+      if (std::strcmp(argv[1], verb.name) == 0)
+        return FinishVerb(verb.name, verb.run(std::vector<std::string>(argv + 2, argv + argc)));
     std::cerr << "orrery: unknown command " << argv[1] << "\n";
     return 2;
   }

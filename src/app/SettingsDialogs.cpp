@@ -99,10 +99,11 @@ bool HouseSystemDialog() {
 
 void DateFormatDialog() {
   platform::Size client = platform::MainClientSize();
-  int dialog = BeginDialog("Date Format", client.width / 2 - 135, client.height / 2 - 115, 270, 229);
-  platform::AddControl(dialog, {ControlKind::Group, 100, "Select Date Format", platform::kStyleDisabled, 20, 10, 230, 110});
-  platform::AddControl(dialog, {ControlKind::Radio, kDayFirstRadio, "DD MM YYYY ( 01/12/1993 )", 0, 30, 40, 210, 20});
-  platform::AddControl(dialog, {ControlKind::Radio, kMonthFirstRadio, "MM DD YYYY ( 12-01-1993 )", 0, 30, 70, 210, 30});
+  // Wide enough that the radios show their whole labels.
+  int dialog = BeginDialog("Date Format", client.width / 2 - 155, client.height / 2 - 115, 310, 229);
+  platform::AddControl(dialog, {ControlKind::Group, 100, "Select Date Format", platform::kStyleDisabled, 20, 10, 270, 110});
+  platform::AddControl(dialog, {ControlKind::Radio, kDayFirstRadio, "DD MM YYYY ( 01/12/1993 )", 0, 30, 40, 250, 20});
+  platform::AddControl(dialog, {ControlKind::Radio, kMonthFirstRadio, "MM DD YYYY ( 12-01-1993 )", 0, 30, 70, 250, 30});
   platform::AddControl(dialog, {ControlKind::Button, kDateCancel, "&Cancel", 0, 20, 150, 64, 32});
   platform::AddControl(dialog, {ControlKind::Button, kDateSave, "&Save", 0, 90, 150, 64, 32});
   platform::AddControl(dialog, {ControlKind::DefaultButton, kDateOk, "&OK", 0, 160, 150, 64, 32});

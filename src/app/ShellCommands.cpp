@@ -240,10 +240,18 @@ std::optional<int> MakeCurrentResidentCommand(int) {
 }
 
 // Unless cancelled, the chart is cast again and shown with the system's name.
+// When no window can be opened for it nothing changes: the house system in
+// force before comes back and the chart is cast with it again.
 std::optional<int> HouseSystemCommand(int id) {
+  const int before = model::Cast.HouseSystem;
   if (!HouseSystemDialog()) return std::nullopt;
   chart::CastChart();
-  chart::DisplayCurrentChart(id, chart::CurrentChartTitle() + " " + engine::HouseSystemName(model::Cast.HouseSystem) + " Cusps");
+  const int shown = chart::DisplayCurrentChart(
+      id, chart::CurrentChartTitle() + " " + engine::HouseSystemName(model::Cast.HouseSystem) + " Cusps");
+  if (shown == 0) {
+    model::Cast.HouseSystem = before;
+    chart::CastChart();
+  }
   return std::nullopt;
 }
 

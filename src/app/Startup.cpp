@@ -13,6 +13,7 @@
 #include "model/OrbSettings.h"
 #include "model/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
+#include "chart/Dst.h"
 #include "chartfiles/UserChart.h"
 #include "display/AspectLink.h"
 #include "display/ChartWindow.h"
@@ -102,6 +103,13 @@ void UseMonochromeScheme() {
   display::InstallContrastLineStyles();
 }
 
+// The program runs without the daylight-saving database; its help would
+// answer wrongly from a damaged one, so the user hears of it at once.
+void TellDamagedDstDatabase() {
+  if (std::optional<std::string> problem = chart::CheckDstDatabase())
+    platform::AlertBox(1, *problem + "| |The daylight-saving help cannot be used.", 1, "&OK");
+}
+
 }  // namespace
 
 bool StartupSteps(const StartupOptions& options) {
@@ -116,6 +124,7 @@ bool StartupSteps(const StartupOptions& options) {
   UseMonochromeScheme();
   UpdateChartPanel();
   chartfiles::LoadUserChart();
+  TellDamagedDstDatabase();
   CurrentWindow = NewestWindow = EventWindow = 2;
   OutputWindow = platform::kToolbarWindow;
   display::ApplyScreenColours();
@@ -127,9 +136,12 @@ bool StartupSteps(const StartupOptions& options) {
 
 namespace {
 
+// The snapshot fills the window: a window resized since it was taken shows
+// its picture scaled smoothly to the new size, not clipped.
 void DrawSnapshot(int n) {
   if (!Snapshot[n]) return;
-  platform::WindowCanvas(n).DrawBitmap(*Snapshot[n], 0, 0, 0, 0);
+  const platform::Size client = platform::ClientSize(n);
+  platform::WindowCanvas(n).DrawBitmap(*Snapshot[n], 0, 0, client.width, client.height);
   platform::RefreshWindow(n);
 }
 

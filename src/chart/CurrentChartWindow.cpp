@@ -10,12 +10,13 @@ namespace chart {
 
 std::string CurrentChartTitle() { return " " + ChartLabels[kCurrentName]; }
 
-void DisplayCurrentChart(int kind, const std::string& title) {
+int DisplayCurrentChart(int kind, const std::string& title) {
   const int n = services::OpenWindow(title, kind);
-  if (n == 0) return;
+  if (n == 0) return 0;
   services::RedrawWindow(n, kind);
   services::UpdateChartPanel();
   if (services::MultipleWindows) services::PaintSkipCount = 1;
+  return n;
 }
 
 void ShowCurrentChart(int kind) {

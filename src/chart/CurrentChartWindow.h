@@ -14,8 +14,9 @@ namespace chart {
 std::string CurrentChartTitle();
 
 // Opens, draws and keeps the window of the Current chart without a new
-// calculation; nothing when the window limit refuses the window.
-void DisplayCurrentChart(int kind, const std::string& title);
+// calculation; returns its number, 0 (and nothing is drawn) when the window
+// limit refuses the window.
+int DisplayCurrentChart(int kind, const std::string& title);
 
 // Casts the Current chart, then DisplayCurrentChart with CurrentChartTitle.
 void ShowCurrentChart(int kind);

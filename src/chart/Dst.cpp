@@ -3,7 +3,10 @@
 #include "chart/Dst.h"
 
 #include <cmath>
+#include <set>
+#include <limits>
 
+#include "model/ReadField.h"
 #include "model/TypedText.h"
 #include "engine/Calendar.h"
 #include "platform/Files.h"
@@ -12,8 +15,20 @@ namespace chart {
 
 namespace {
 
+// The float nearest value on one side of it: a float holds a day count of
+// our era only to 1/256 day, so a stored period's start is rounded up and
+// its end down, and every moment inside the stored period is inside the
+// given one (a 02:00 start never counts 01:59 as inside).
+float FloatBeside(double value, bool up) {
+  const float nearest = static_cast<float>(value);
+  if (up ? nearest >= value : nearest <= value) return nearest;
+  return std::nextafter(nearest, up ? std::numeric_limits<float>::infinity()
+                                    : -std::numeric_limits<float>::infinity());
+}
+
 constexpr char kRegionFile[] = "\\data\\dsthd";
 constexpr char kRuleFile[] = "\\data\\dst";
+constexpr char kDstWhat[] = "daylight-saving database";
 constexpr char kRegionListTitle[] = "* Daylight Saving - Select Country *";
 constexpr double kNoDataHours = -1;
 
@@ -149,8 +164,17 @@ DstAnswer DstLookup(std::string_view regionLine, std::string_view dateText,
   std::optional<DstRegion> region = ReadDstRegion(regionLine);
   if (!region) return {};
   std::optional<std::string> file = platform::ReadFileBytes(platform::ProgramPath(kRuleFile));
+  std::optional<std::string> problem =
+      file ? DstDatabaseProblem({std::string(regionLine)}, *file, false)
+           : model::DamagedFileMessage(kDstWhat, kRuleFile, "is missing or cannot be read");
+  if (problem) {
+    DstAnswer unreadable;
+    unreadable.shown = unreadable.unreadable = true;
+    unreadable.message = "|The daylight-saving database cannot be read.| |" + *problem;
+    return unreadable;
+  }
   double moment = EnteredMoment(dateText, timeText, monthFirst);
-  double value = file ? CorrectionAt(*file, *region, moment) : kNoDataHours;
+  double value = CorrectionAt(*file, *region, moment);
   int k = static_cast<int>(std::trunc(value));
   if (k == -1) value = 0;
   std::string valueText = SingleText(static_cast<float>(value));
@@ -222,6 +246,9 @@ DstUpdateCheck CheckDstUpdate(const DstUpdateFields& fields, bool monthFirst) {
 DstWriteResult WriteDstPeriod(const DstRegion& region, double start, double end,
                               double hours, double endYear) {
   std::string path = platform::ProgramPath(kRuleFile);
+  // Held from the reading to the renaming, so that a period another program
+  // stores meanwhile is not lost.
+  platform::FolderLock lock(path);
   std::optional<std::string> file = platform::ReadFileBytes(path);
   if (!file) return {DstWriteStatus::kWriteFailed, "cannot read " + path};
   DstWriteResult full{DstWriteStatus::kFull, "Database Full"};
@@ -231,8 +258,8 @@ DstWriteResult WriteDstPeriod(const DstRegion& region, double start, double end,
     DstRecord record = DecodeDstRecord(std::string_view(*file).substr(*at, kDstRecordBytes));
     if (!InBlock(record, region)) return full;
     if (std::trunc(static_cast<double>(record.hours)) != kNoDataHours) continue;
-    DstRecord period{static_cast<float>(region.code), static_cast<float>(start),
-                     static_cast<float>(end), static_cast<float>(hours)};
+    DstRecord period{static_cast<float>(region.code), FloatBeside(start, true),
+                     FloatBeside(end, false), static_cast<float>(hours)};
     file->replace(*at, kDstRecordBytes, EncodeDstRecord(period));
     std::string error;
     if (!platform::WriteFileAtomic(path, *file, &error)) {
@@ -240,6 +267,61 @@ DstWriteResult WriteDstPeriod(const DstRegion& region, double start, double end,
     }
     return {DstWriteStatus::kUpdated, "Database Updated for " + NumberText(endYear)};
   }
+}
+
+// ---- 6. The soundness of the database -------------------------------------------
+
+namespace {
+
+constexpr double kLargestCorrectionHours = 24;
+
+std::string RecordProblem(int r, const DstRecord& record) {
+  const std::string at = "record " + std::to_string(r);
+  for (float value : {record.regionCode, record.start, record.end, record.hours})
+    if (!std::isfinite(value)) return at + " holds a number that is not finite";
+  if (record.hours == kNoDataHours) return "";
+  if (record.hours < 0 || record.hours > kLargestCorrectionHours)
+    return at + " has a correction of " + SingleText(record.hours) + " hours";
+  if (record.end < record.start) return at + " ends before it starts";
+  return "";
+}
+
+}  // namespace
+
+std::optional<std::string> DstDatabaseProblem(const std::vector<std::string>& regionLines,
+                                              std::string_view rules, bool everyRecordInABlock) {
+  auto damaged = [](const std::string& what) {
+    return model::DamagedFileMessage(kDstWhat, kRuleFile, "is damaged: " + what);
+  };
+  if (rules.size() % kDstRecordBytes != 0) return damaged("its length is no whole number of records");
+  const std::string file(rules);
+  std::set<double> codes;
+  for (const std::string& line : regionLines) {
+    std::optional<DstRegion> region = ReadDstRegion(line);
+    if (!region) continue;
+    std::optional<std::size_t> at = RecordOffset(file, region->firstRecord);
+    if (everyRecordInABlock && (!at || !InBlock(DecodeDstRecord(rules.substr(*at, kDstRecordBytes)), *region)))
+      return damaged("the block of " + TrimBlanks(line) + " does not begin at record " +
+                     std::to_string(region->firstRecord));
+    codes.insert(region->code);
+  }
+  for (int r = 1; std::optional<std::size_t> at = RecordOffset(file, r); ++r) {
+    const DstRecord record = DecodeDstRecord(rules.substr(*at, kDstRecordBytes));
+    if (std::string problem = RecordProblem(r, record); !problem.empty()) return damaged(problem);
+    if (everyRecordInABlock && !codes.contains(std::trunc(static_cast<double>(record.regionCode))))
+      return damaged("record " + std::to_string(r) + " lies outside every region's block");
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckDstDatabase() {
+  const std::string regionPath = platform::ProgramPath(kRegionFile);
+  if (!platform::FileExists(regionPath))
+    return model::DamagedFileMessage("daylight-saving region file", kRegionFile, "is missing or cannot be read");
+  std::optional<std::string> rules = platform::ReadFileBytes(platform::ProgramPath(kRuleFile));
+  if (!rules) return model::DamagedFileMessage(kDstWhat, kRuleFile, "is missing or cannot be read");
+  std::vector<std::string> lines = ReadListLines(regionPath);
+  return DstDatabaseProblem(lines, *rules);
 }
 
 }  // namespace chart

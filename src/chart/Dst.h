@@ -10,6 +10,7 @@
 //   4. Flexible dates and times: ReadFlexibleDate, ReadFlexibleTime.
 //   5. The data side of "Upda&te Daylight Saving Database": the field texts
 //      DstUpdateTexts, CheckDstUpdate and WriteDstPeriod.
+//   6. The soundness of the database: DstDatabaseProblem, CheckDstDatabase.
 // The dialogs around these (the selection list, the answer box, the update
 // dialog) belong to the dialog layer; everything here returns its result and
 // its message as values and shows nothing.
@@ -94,15 +95,20 @@ struct DstAnswer {
   std::string message;    // the text of the answer box ("&OK|&Cancel")
   double value = 0;       // the correction OK writes, hours
   std::string valueText;  // value as the daylight-saving field's text
+  bool unreadable = false;  // the database cannot be read: message says why
 };
 
 // The correction in force at the Data Entry dialog's date and time texts
 // (day in characters 1..2, month in 4..5, exchanged when monthFirst, year in
 // the last four; hour in 1..2, minute in 4..5) for the chosen region line:
 // the correction of the last record of the region's block whose start and
-// end lie strictly around the moment, else 0. The message is
-//   "| No Data for " + name + date text + " " for a correction of -1 (and
-//     when the rule file cannot be read), OK then writes 0;
+// end lie strictly around the moment, else 0. When the rule file is missing
+// or damaged (DstDatabaseProblem for the chosen region) nothing is looked
+// up: unreadable, and the message is "|The daylight-saving database cannot
+// be read.| |" and why.
+// Otherwise the message is
+//   "| No Data for " + name + date text + " " for a correction of -1, OK
+//     then writes 0;
 //   "| No Daylight Saving |         " + name + date text when its whole part
 //     is 0;
 //   "|  Daylight Saving  |         " + name + date text + "|            +" +
@@ -186,5 +192,23 @@ struct DstWriteResult {
 // not touched; a rule file that cannot be read is a failed write.
 DstWriteResult WriteDstPeriod(const DstRegion& region, double start, double end,
                               double hours, double endYear);
+
+// ---- 6. The soundness of the database -------------------------------------------
+
+// Why the rule file's bytes do not fit the region lines, or nothing when
+// they do: a length that is no whole number of records; a record (within
+// the first 10000) with a number that is not finite, a correction other
+// than -1 or 0..24 hours, or an end before its start; and, when
+// everyRecordInABlock (the whole database; a lookup checks only the records),
+// a region whose first record is missing or belongs to another code, or a
+// record whose code is no region's (outside every block). Lines that name
+// no region are passed by.
+std::optional<std::string> DstDatabaseProblem(const std::vector<std::string>& regionLines,
+                                              std::string_view rules, bool everyRecordInABlock = true);
+
+// The check of "\data\dsthd" and "\data\dst" as installed: nothing when
+// both are sound, else the message naming the file and what is wrong
+// (also when one is missing).
+std::optional<std::string> CheckDstDatabase();
 
 }  // namespace chart

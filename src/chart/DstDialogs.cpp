@@ -56,6 +56,10 @@ void DaylightSavingHelp() {
   }
   DstAnswer answer = DstLookup(line, date, time, MonthFirst());
   if (!answer.shown) return;
+  if (answer.unreadable) {
+    platform::AlertBox(3, answer.message, 1, "&OK");
+    return;
+  }
   if (platform::AlertBox(kNoIcon, answer.message, 1, "&OK|&Cancel") == 1) {
     SetEntryField(kEntryDaylightSaving, answer.valueText);
   }

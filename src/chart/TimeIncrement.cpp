@@ -1,6 +1,8 @@
 // TimeIncrement.cpp: the time-stepping increment and "Set Time Increment".
 #include "chart/TimeIncrement.h"
 
+#include <array>
+
 #include "services/CentredDialog.h"
 #include "model/TypedText.h"
 #include "services/Dialog.h"
@@ -19,11 +21,18 @@ constexpr int kHeight = 150;
 constexpr int kFieldLeft = 22;
 constexpr int kFieldStep = 58;
 constexpr int kFieldWidth = 48;
+// Over the fields 1..5; the headings of fields 2..5 are controls 109..112.
+constexpr std::array<const char*, 6> kHeadings{"", "Hours", "Minutes", "Days", "Months", "Years"};
 
 int BuildIncrementDialog() {
   int dialog = BeginCentredDialog("Set Time Increment", kWidth, kHeight, "Times");
-  platform::AddControl(dialog, {ControlKind::Static, kHeading, "  Hours - Minutes   Days - Months - Years",
-                                0, 14, 14, 302, 22});
+  // Each heading is centred over its own field, so they line up at any font.
+  for (int k = 1; k <= 5; ++k) {
+    const int fieldLeft = kFieldLeft + (k - 1) * kFieldStep;
+    platform::AddControl(dialog, {ControlKind::Static, kHeading + (k == 1 ? 0 : 7 + k), kHeadings[k],
+                                  platform::kStyleCentered, fieldLeft - (kFieldStep - kFieldWidth) / 2, 16,
+                                  kFieldStep, 22});
+  }
   for (int k = 1; k <= 5; ++k) {
     platform::AddControl(dialog, {ControlKind::Edit, kFirstField + k - 1, TimeIncrement[k], 0,
                                   kFieldLeft + (k - 1) * kFieldStep, 44, kFieldWidth, 26});

@@ -110,16 +110,22 @@ bool LoadChartLine(const std::string& entry, const std::string& path) {
 
 // ---- SaveChart -----------------------------------------------------------------
 
+// The lock is held from the reading to the renaming, so that charts another
+// program saves to the file at the same time are not lost.
 bool SaveChart(const std::string& path) {
-  std::optional<std::vector<std::string>> lines = ReadChartFileLines(path);
-  if (!lines && platform::FileExists(path)) {
-    // Writing now would replace the charts that could not be read.
-    TellWriteFailed("Save File :", "The chart file " + path, "it cannot be read");
-    return false;
+  {
+    platform::MakeDirectories(std::filesystem::path(path).parent_path().string());
+    platform::FolderLock lock(path);
+    std::optional<std::vector<std::string>> lines = ReadChartFileLines(path);
+    if (!lines && platform::FileExists(path)) {
+      // Writing now would replace the charts that could not be read.
+      TellWriteFailed("Save File :", "The chart file " + path, "it cannot be read");
+      return false;
+    }
+    if (!lines) lines.emplace();
+    if (!WriteLines(path, WithLineSorted(*lines, ChartRecordLine(CurrentChart())), "Save File :"))
+      return false;
   }
-  if (!lines) lines.emplace();
-  if (!WriteLines(path, WithLineSorted(*lines, ChartRecordLine(CurrentChart())), "Save File :"))
-    return false;
   AddPlace(chart::ChartLabels[chart::kCurrentPlace]);
   return true;
 }
@@ -127,6 +133,7 @@ bool SaveChart(const std::string& path) {
 // ---- DeleteChart ---------------------------------------------------------------
 
 bool DeleteChart(const std::string& entry, const std::string& path) {
+  platform::FolderLock lock(path);
   std::optional<std::vector<std::string>> lines = ReadChartFileLines(path);
   int position = EntryPosition(entry);
   if (!lines || position < 1 || static_cast<std::size_t>(position) > ChartLineCount(*lines))

@@ -70,7 +70,8 @@ void AddCategoryRadios(int dialog) {
 
 void AddModeControls(int dialog, Mode mode) {
   if (mode == Mode::Save) {
-    Add(dialog, ControlKind::Radio, kUserChart, "Save as User Chart", 0, 20, 275, 190, 15);
+    // Inside the category group, clear of its frame.
+    Add(dialog, ControlKind::Radio, kUserChart, "Save as User Chart", 0, 16, 273, 186, 16);
     Add(dialog, ControlKind::Button, kSave, "&Save", 0, 125, 325, 75, 30);
     return;
   }

@@ -2,6 +2,7 @@
 #include "chartfiles/PlaceFiles.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <random>
 
@@ -70,6 +71,10 @@ bool AddPlace(const std::string& place) {
   std::string key = PlaceKey(place);
   std::string path = key.empty() ? "" : chart::PlaceFilePath(key);
   if (path.empty()) return false;
+  // Held from the reading to the renaming: no record another program adds
+  // meanwhile is lost.
+  platform::MakeDirectories(std::filesystem::path(path).parent_path().string());
+  platform::FolderLock lock(path);
   std::optional<std::string> bytes = std::string();
   if (platform::FileExists(path)) bytes = platform::ReadFileBytes(path);
   if (!bytes) {

@@ -73,8 +73,9 @@ int PrintLines(const std::vector<std::string>& lines, const std::string& verb, c
   return 0;
 }
 
+// The country as the dialog searches it ("u.s.a." is "USA").
 int ZoneByCountry(const std::string& country) {
-  std::vector<std::string> lines = chart::ZoneListLines(country);
+  std::vector<std::string> lines = chart::ZoneListLines(chart::CountryKeyText(country));
   if (lines.empty()) return PrintLines(lines, "zone", "the time-zone file is missing");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     // The title and the blank line after it, and the "Sorry" line, give no zone.
@@ -157,7 +158,12 @@ int RunDstCommand(const std::vector<std::string>& args) {
     std::cerr << "orrery dst: no daylight-saving region starts with \"" << a->values["--region"] << "\"\n";
     return kDataError;
   }
-  PrintAnswer(chart::DstLookup(*region, a->values["--date"], a->values["--time"], format == "mdy"));
+  const chart::DstAnswer answer = chart::DstLookup(*region, a->values["--date"], a->values["--time"], format == "mdy");
+  if (answer.unreadable) {
+    std::cerr << "orrery dst: " << chart::TrimBlanks(answer.message.substr(answer.message.rfind('|') + 1)) << "\n";
+    return kDataError;
+  }
+  PrintAnswer(answer);
   return 0;
 }
 

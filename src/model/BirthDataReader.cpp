@@ -17,6 +17,7 @@ constexpr std::size_t kLongitudeLength = 7;  // "000 05W"
 // UtFields hold the year in 16 bits, and the roll-over to universal time may
 // carry it on by one; a larger year would be cast as another year.
 constexpr double kLargestYearSize = 32766;
+constexpr double kLargestSavingHours = 24;
 
 // The text as the dialog reads a field: at most 50 characters, no blanks
 // around it.
@@ -109,9 +110,13 @@ bool ReadLongitude(Reader& r, const std::string& text) {
   return !bad || r.Fail(EntryField::kLongitude);
 }
 
+// A shift beyond a day either way is no daylight saving: it would overflow
+// the 16-bit hour of the universal time or roll the year over.
 bool ReadDaylightSaving(Reader& r, const std::string& text) {
-  r.entry.fields[kDaylightSaving] = ReadTypedNumber(text);
-  return !text.empty() || r.Fail(EntryField::kDaylightSaving);
+  const double hours = ReadTypedNumber(text);
+  r.entry.fields[kDaylightSaving] = hours;
+  const bool bad = text.empty() || !(hours >= -kLargestSavingHours && hours <= kLargestSavingHours);
+  return !bad || r.Fail(EntryField::kDaylightSaving);
 }
 
 bool ReadTimeZone(Reader& r, const std::string& text) {

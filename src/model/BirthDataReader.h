@@ -8,7 +8,8 @@
 // stored as soon as they are read, before its check, and the first field
 // that fails stops the reading. Numbers are read from fixed character
 // positions (counted from 1) with ReadTypedNumber. A year beyond 32766
-// either way is refused, since the 16-bit UtFields cannot hold it. Also the
+// either way is refused, since the 16-bit UtFields cannot hold it, and so
+// is a daylight saving beyond 24 hours either way. Also the
 // date check of the "Date Input" dialog (ReadDateText's rules without its
 // storing). The dialog's commit of an accepted entry is
 // chart/BirthEntryCommit.h.

@@ -16,6 +16,8 @@ constexpr int kBirthFieldCount = 14;
 constexpr char kRecordTrailer[] = " ,  ,  ,  ";
 constexpr std::size_t kEntryGap = 50;          // blanks between name and position
 constexpr std::size_t kMaxPositionDigits = 9;  // keeps the position in an int
+constexpr double kLargestYearSize = 32766;     // a roll-over still fits 16 bits
+constexpr double kLargestShiftHours = 24;      // daylight saving, zone
 
 // Drops trailing zeros of a fixed-point text, and the point when nothing
 // follows it.
@@ -44,6 +46,20 @@ std::optional<double> NumberField(model::FieldInput& in) {
 }
 
 }  // namespace
+
+bool BirthFieldInRange(int field, double value) {
+  auto within = [value](double low, double high) { return value >= low && value <= high; };
+  switch (field) {
+    case chart::kHour: return within(0, 23);
+    case chart::kMinute: return within(0, 59);
+    case chart::kDay: return within(1, 31);
+    case chart::kMonth: return within(1, 12);
+    case chart::kYear: return within(-kLargestYearSize, kLargestYearSize);
+    case chart::kDaylightSaving:
+    case chart::kZoneHours: return within(-kLargestShiftHours, kLargestShiftHours);
+    default: return std::isfinite(value);
+  }
+}
 
 std::string StoredText(const std::string& text) {
   std::string stored = text;
@@ -78,7 +94,7 @@ std::optional<StoredChart> ParseChartRecordLine(const std::string& line) {
   stored.name = *name;
   for (int i = 1; i <= kBirthFieldCount; ++i) {
     std::optional<double> value = NumberField(in);
-    if (!value) return std::nullopt;
+    if (!value || !BirthFieldInRange(i, *value)) return std::nullopt;
     stored.birth[i] = *value;
   }
   stored.place = model::ReadField(in).value_or("");

@@ -41,9 +41,17 @@ std::string RecordNumber(double value);
 // The record line of a chart (without its CR LF).
 std::string ChartRecordLine(const StoredChart& stored);
 
+// Whether a stored birth field holds a value the date arithmetic can take:
+// hour 0..23, minute 0..59, day 1..31, month 1..12, a year of at most 32766
+// either way (as Data Entry takes them), daylight saving and zone within
+// -24..24 hours. Other fields are not bounded here. A value outside would
+// index past the month table or roll the 16-bit year over.
+bool BirthFieldInRange(int field, double value);
+
 // Reads a record line back. Nothing when a birth field is missing, is not a
-// number, or has a whole part outside -32768..32767 (the range of UtFields):
-// a damaged line. A missing place reads as empty.
+// number, has a whole part outside -32768..32767 (the range of UtFields) or
+// is out of its range (BirthFieldInRange): a damaged line. A missing place
+// reads as empty.
 std::optional<StoredChart> ParseChartRecordLine(const std::string& line);
 
 // The list entry of a line at a position: the line (trimmed) up to its first

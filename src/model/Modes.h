@@ -32,7 +32,8 @@ inline bool& DisplayWheelOnly = Program.common.DisplayWheelOnly;
 inline bool& UseNotepad = Program.common.UseNotepad;
 inline bool& DstAsked = Program.common.DstAsked;
 
-// The report file: the Windows directory followed by "/temx.txt".
+// The report file of this process: "temx-" and a unique part, ".txt", in
+// the Windows directory.
 inline std::string& ReportFilePath = Program.common.ReportFilePath;
 
 }  // namespace model

@@ -144,6 +144,29 @@ bool ReadNumbers(ProgramDataReader& r, std::array<double, N>& table,
   return true;
 }
 
+// Months 1..12, each a whole number of days 1..31: the roll-over of a date
+// adds and subtracts them as ints, so a larger or broken value would
+// overflow it.
+bool ReadMonthLengths(ProgramDataReader& r, std::array<double, 13>& months, int count) {
+  for (int k = 1; k <= count; ++k) {
+    std::string field;
+    if (!NextField(r, field)) return false;
+    std::optional<double> days = ParseNumberField(field);
+    if (!days) {
+      NotANumber(r, field);
+      return false;
+    }
+    if (*days < 1 || *days > 31 || *days != std::trunc(*days)) {
+      r.error = DamagedFileMessage(kProgramDataWhat, kProgramDataPath,
+                                   "is damaged: field " + std::to_string(r.fieldsRead) + " (" +
+                                       QuoteField(field) + ") is no month length of 1..31 days");
+      return false;
+    }
+    months[k] = *days;
+  }
+  return true;
+}
+
 // Rows 1..10, columns 1..14, row by row; the numbers are truncated.
 bool ReadConjunctionRows(ProgramDataReader& r, ConjunctionTable& table) {
   for (int p = 1; p <= 10; ++p) {
@@ -173,7 +196,7 @@ bool ReadAllBlocks(ProgramDataReader& r, ProgramTables& t) {
   const auto& n = kBlockFields;
   return ReadConjunctionRows(r, t.conjunctionNature) &&
          SkipFields(r, n[1]) &&
-         ReadNumbers(r, t.monthLengths, n[2]) &&
+         ReadMonthLengths(r, t.monthLengths, n[2]) &&
          ReadNumbers(r, t.aspectAngles, n[3]) &&
          ReadTexts(r, t.traitNames, n[4]) &&
          ReadTexts(r, t.dignityCodes, n[5]) &&

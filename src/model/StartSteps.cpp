@@ -33,8 +33,13 @@ DataFileError StartValues(const StartContext&) {
   return std::nullopt;
 }
 
+// Each process has a report file of its own, so that reports of programs
+// running side by side never mix.
 DataFileError ReportFile(const StartContext&) {
-  ReportFilePath = platform::WindowsDirectory() + "/temx.txt";
+  std::string problem;
+  const std::string folder = platform::WindowsDirectory(&problem);
+  if (folder.empty()) return problem;
+  ReportFilePath = platform::OwnFileName(folder, "temx-", ".txt");
   return std::nullopt;
 }
 
@@ -76,7 +81,7 @@ DataFileError HeaderLines(const StartContext&) { return LoadHeaderLines(); }
 
 constexpr std::array<LoadStep, 10> kSteps{{
     {"every table at its start value", kEveryProgram, StartValues},
-    {"the report file's path in the per-user folder", kDesktop | kAspectsVerb, ReportFile},
+    {"the report file of this process in the per-user folder", kDesktop | kAspectsVerb, ReportFile},
     {"the glyph bitmaps", kDesktop | kRenderVerb, Glyphs},
     {"the colour scheme", kDesktop | kRenderVerb, ColourScheme},
     {"the planetary element file", kEveryProgram, ElementFile},

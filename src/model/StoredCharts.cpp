@@ -38,6 +38,11 @@ std::string NotANumber(const std::string& field) {
                                    "holds " + model::QuoteField(field) + " where a number belongs");
 }
 
+std::string OutOfRange(const std::string& field) {
+  return model::DamagedFileMessage("User chart file", kUserChartPath,
+                                   "holds " + model::QuoteField(field) + ", out of its range");
+}
+
 // Reads the numbers while the file lasts; the file's very last field is
 // read but not stored. Returns the message of a field that is no number.
 std::optional<std::string> ReadNumbers(model::FieldInput& in, UserFields& fields) {
@@ -46,6 +51,7 @@ std::optional<std::string> ReadNumbers(model::FieldInput& in, UserFields& fields
     if (AtEnd(in)) break;
     std::optional<double> value = model::ParseNumberField(field);
     if (!value || !model::ParseInt16Field(field)) return NotANumber(field);
+    if (!BirthFieldInRange(i, *value)) return OutOfRange(field);
     fields.birth[i] = value;
   }
   return std::nullopt;

@@ -54,7 +54,8 @@ enum class UserChartRead { Loaded, Missing, Damaged };
 // 1..14 (truncated), relabels "&User:" and runs LocalToUniversal. Fields
 // the file does not reach keep their values; a number read as the file's
 // very last field is not stored. A file without a name, or with a field
-// that is not a number, changes nothing: Damaged, with the message in
+// that is not a number or out of its range (BirthFieldInRange), changes
+// nothing: Damaged, with the message in
 // problem when given.
 UserChartRead ReadUserChart(std::string* problem = nullptr);
 

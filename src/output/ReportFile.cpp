@@ -24,14 +24,21 @@ std::ofstream reportFile;
 }  // namespace
 
 std::string ReportPath() {
-  if (!model::ReportFilePath.empty()) return model::ReportFilePath;
-  return platform::WindowsDirectory() + "/temx.txt";
+  if (model::ReportFilePath.empty()) {
+    const std::string folder = platform::WindowsDirectory();
+    if (!folder.empty()) model::ReportFilePath = platform::OwnFileName(folder, "temx-", ".txt");
+  }
+  return model::ReportFilePath;
 }
 
 bool OpenReportFile() {
   CloseReportFile();
   std::string path = ReportPath();
+  // Only this process writes under its name: what stands there is its own
+  // earlier report, and the new one is made exclusively.
+  if (path.empty()) return false;
   platform::RemoveFile(path);
+  if (!platform::CreateNewFile(path)) return false;
   reportFile.clear();
   reportFile.open(path, std::ios::binary | std::ios::trunc);
   return reportFile.is_open();

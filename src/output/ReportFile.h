@@ -1,9 +1,12 @@
 // ReportFile.h: the report file every text report is written to, its
 // showing in a text window, and "S&how ASCII File".
 //
-// The report file is "temx.txt" in the private Windows directory
-// (model::ReportFilePath). A report opens it (OpenReportFile: any old file
-// is deleted, a new empty one created), writes its lines through
+// The report file is this process's own "temx-<process>-XXXXXX.txt" in the
+// private Windows directory (model::ReportFilePath, named at start-up), made
+// exclusively by each report and removed after it and when the program
+// ends, so that programs running side by side never read each other's
+// reports. A report opens it (OpenReportFile: any old file of its own is
+// deleted, a new empty one created exclusively), writes its lines through
 // WriteReportLine (each followed by CR LF) and closes it; ShowReport then
 // shows it in a new text window, appends it to the Disk Capture File when
 // that is open, and deletes it. Only one report is written at a time.
@@ -15,11 +18,12 @@
 
 namespace output {
 
-// The host path of the report file.
+// The host path of the report file; made now when the start-up made none.
+// Empty when the per-user folder is refused.
 std::string ReportPath();
 
-// Deletes an old report file and opens a new, empty one. False when it
-// cannot be created (the report's lines are then dropped).
+// Deletes an old report file and opens a new, empty one, made exclusively.
+// False when it cannot be created (the report's lines are then dropped).
 bool OpenReportFile();
 bool ReportFileIsOpen();
 void WriteReportLine(std::string_view line);

@@ -46,6 +46,12 @@ void DestroyDialog(int dialog);
 bool DialogExists(int dialog);
 std::string DialogCaption(int dialog);
 std::vector<ControlSpec> DialogControls(int dialog);
+// Whether the control's text is shown whole at its given size (the width
+// its text and its mark need is no more than its width); false for no such
+// control.
+bool ControlTextFits(int dialog, int id);
+// The dialog as drawn, at logical size (for looking at a layout).
+Bitmap DialogImage(int dialog);
 
 void SetControlText(int dialog, int id, const std::string& text);
 std::string ControlText(int dialog, int id);

@@ -53,7 +53,9 @@ void SetIdleHandler(std::function<void()> handler);
 void WaitTicks(int ticks);
 void SetTickMilliseconds(int milliseconds);  // test override (default 55)
 
-// True once when Esc was pressed since the last call.
+// True once when Esc was pressed since the last call and since the last
+// command was taken from the queue: a press before a command was chosen
+// never ends that command's work.
 bool EscapePressed();
 void PressEscapeForTest();
 

@@ -36,7 +36,9 @@ std::optional<std::string> ReadFileBytes(const std::string& hostPath);
 
 // Writes bytes to a temporary file beside hostPath and renames it over the
 // old file, so a failure at any moment leaves the old or the new file whole.
-// On failure returns false, leaves the old file untouched and, when error is
+// The temporary file is created exclusively under an unpredictable name. A
+// replaced file keeps its mode; a new one gets 0666 less the umask. On
+// failure returns false, leaves the old file untouched and, when error is
 // given, describes the failure there.
 bool WriteFileAtomic(const std::string& hostPath, const std::string& bytes,
                      std::string* error = nullptr);
@@ -45,8 +47,40 @@ bool RemoveFile(const std::string& hostPath);
 bool MakeDirectories(const std::string& hostPath);
 
 // The private per-user folder that stands in for the Windows directory:
-// $XDG_CONFIG_HOME/kestrel (or ~/.config/kestrel), created with mode 0700.
-std::string WindowsDirectory();
+// $XDG_CONFIG_HOME/kestrel, else $HOME/.config/kestrel, else the home folder
+// of the user's account; created with mode 0700. A folder that is not a
+// folder of its own (a link), belongs to another user or is open to others
+// (mode not 0700) is refused: the result is empty and problem, when given,
+// says why.
+std::string WindowsDirectory(std::string* problem = nullptr);
+
+// A host path in folder that no other running program uses: stem, the
+// process number, "-", six unpredictable characters and extension
+// ("temx-4711-Ab12Cd.txt"). The file is not made here (see CreateNewFile);
+// whatever stands under the name when the program ends is removed.
+std::string OwnFileName(const std::string& folder, const std::string& stem,
+                        const std::string& extension);
+
+// Makes a new, empty file with mode 0600, exclusively: false when anything
+// (a file, a link) already stands under the name or it cannot be made.
+bool CreateNewFile(const std::string& hostPath);
+
+// Holds an advisory lock (flock) on the folder of hostPath while it lives,
+// so that another program reading, changing and rewriting a file of that
+// folder waits until this one has written its file. Files are replaced by
+// renaming, so the folder, which stays, carries the lock, not the file.
+// Taken again by the same program while held it just counts. A folder that
+// cannot be locked is used without the lock.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& hostPath);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  std::string folder_;
+};
 
 // Test hook: when set and it returns true for a path, writes to that path
 // fail as a full disk would.

@@ -53,6 +53,9 @@ bool IsMaximized(int number);
 void MinimizeWindow(int number);
 void MaximizeWindow(int number);
 void RestoreWindow(int number);
+// Gives the window a new outer size, as the user's dragging of its frame
+// does (a Resized event follows).
+void ResizeWindow(int number, int width, int height);
 void BringToTop(int number);
 int TopWindow();   // the number of the content window on top, 0 when none
 void ArrangeIcons();

@@ -13,6 +13,28 @@ namespace services {
 
 namespace {
 
+// A window smaller than this (a minimised window's title bar, say) gives no
+// size for the next window.
+constexpr int kSmallestSensibleWidth = 240;
+constexpr int kSmallestSensibleHeight = 180;
+
+bool Sensible(const platform::Size& size) {
+  return size.width >= kSmallestSensibleWidth && size.height >= kSmallestSensibleHeight;
+}
+
+// The next window takes the size of window n when that is a sensible one.
+void KeepSizeOf(int n) {
+  if (!platform::WindowExists(n) || platform::IsMinimized(n)) return;
+  const platform::Size size = platform::WindowOuterSize(n);
+  if (Sensible(size)) NextWindowSize = size;
+}
+
+// The size for a new window: the last sensible one, else the main client
+// area's.
+platform::Size NewWindowSize() {
+  return Sensible(NextWindowSize) ? NextWindowSize : platform::MainClientSize();
+}
+
 // The shell's hooks, installed before the start-up steps and kept over a
 // reset of the program state.
 EventHandlerFn eventHandler = nullptr;
@@ -89,7 +111,7 @@ int OpenWindow(const std::string& title, int kind) {
     return 0;
   }
   std::string caption = "Win." + std::to_string(n - 1) + " " + title;
-  platform::Size size = NextWindowSize;
+  platform::Size size = NewWindowSize();
   if (kind == kUserChartKind) {
     size.width -= 4;
     size.height -= ToolbarHeight + 4;
@@ -100,7 +122,7 @@ int OpenWindow(const std::string& title, int kind) {
   } else {
     platform::CreateContentWindow(n, caption, 2, ToolbarHeight + 2, size.width, size.height);
   }
-  NextWindowSize = platform::WindowOuterSize(n);
+  KeepSizeOf(n);
   NewestWindow = CurrentWindow = OutputWindow = n;
   if (MultipleWindows) platform::AppendMenuItem(kWindowsPopup, n, WindowEntryText(n, title));
   WindowKind[n] = static_cast<std::int16_t>(kind);
@@ -132,7 +154,7 @@ void CloseAllWindows() {
 }
 
 void RedrawWindow(int n, int kind) {
-  if (n == NewestWindow && n != 1) NextWindowSize = platform::WindowOuterSize(n);
+  if (n == NewestWindow && n != 1) KeepSizeOf(n);
   if (kindRedraw) kindRedraw(n, kind);
 }
 

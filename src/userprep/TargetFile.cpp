@@ -14,6 +14,8 @@ namespace userprep {
 
 namespace {
 
+int OpenAt(int dirFd, const char* name, int flags, mode_t mode) { return ::openat(dirFd, name, flags, mode); }
+
 FileCalls calls = DefaultFileCalls();
 
 // Disk full and I/O errors: the file could be made another time.
@@ -68,7 +70,7 @@ bool WriteAll(int fd, const std::string& bytes) {
 TargetOutcome CreateIn(int dirFd, const std::string& name, const std::string& bytes) {
   struct stat info {};
   if (fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return TargetOutcome::kExists;
-  int fd = openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  int fd = calls.openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     if (errno == EEXIST) return TargetOutcome::kExists;
     return IsLackOfRoom(errno) ? TargetOutcome::kOutOfRoom : TargetOutcome::kCannotCreate;
@@ -102,7 +104,7 @@ TargetOutcome CreateTargetFile(const std::string& programDir,
   return outcome;
 }
 
-FileCalls DefaultFileCalls() { return FileCalls{::write, ::mkdirat}; }
+FileCalls DefaultFileCalls() { return FileCalls{::write, ::mkdirat, OpenAt}; }
 
 void SetFileCalls(const FileCalls& newCalls) { calls = newCalls; }
 

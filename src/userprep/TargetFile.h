@@ -14,8 +14,9 @@
 // Names are matched to existing ones ignoring letter case (ResolveHostPath).
 // The program folder itself may be reached through links.
 //
-// Fault injection: the system calls that can run out of room are taken from
-// a table that a test can swap (SetFileCalls), as SQLite does.
+// Fault injection: the system calls that can fail for lack of room or of
+// permission are taken from a table that a test can swap (SetFileCalls), as
+// SQLite does.
 // POSIX; no Qt.
 #pragma once
 
@@ -48,6 +49,7 @@ TargetOutcome CreateTargetFile(const std::string& programDir,
 struct FileCalls {
   ssize_t (*write)(int fd, const void* buffer, size_t count);
   int (*mkdirat)(int dirFd, const char* name, mode_t mode);
+  int (*openat)(int dirFd, const char* name, int flags, mode_t mode);  // creating the file
 };
 FileCalls DefaultFileCalls();
 void SetFileCalls(const FileCalls& calls);

@@ -43,7 +43,11 @@ void UnpackEntry(const std::string& programDir, const std::string& storedPath,
     case TargetOutcome::kCreated: ++report.created; break;
     case TargetOutcome::kExists: ++report.existing; break;
     case TargetOutcome::kOutOfRoom: ++report.outOfRoom; break;
-    default: Refuse(report, storedPath, OutcomeText(outcome)); break;
+    default:
+      // Not made, but another run may make it: the archives stay.
+      ++report.notMade;
+      Refuse(report, storedPath, OutcomeText(outcome));
+      break;
   }
 }
 

@@ -11,12 +11,14 @@
 // CR LF, and then the line "^" (also when the archive ends before the
 // entry's "^" line).
 //
-// When a file cannot be
-// made for lack of room (disk full, I/O error) or an archive cannot be read,
-// the part-made file is removed and nothing is deleted at the end, so that
-// the next start of orrery runs userprep again and it fills in what is
-// missing. Every other failure only skips its entry. Nothing is shown or
-// logged; the report is for the tests.
+// Only an entry whose target already exists is skipped as done, and an
+// entry whose stored path the safe-path rule refuses is skipped for good
+// (the archive itself is at fault; another run would refuse it again).
+// When a file cannot be made for any other reason (lack of room, permission
+// denied, a folder that cannot be made, a link on the way) or an archive
+// cannot be read, a part-made file is removed and nothing is deleted at the
+// end, so that the next start of orrery runs userprep again and it fills in
+// what is missing. Nothing is shown or logged; the report is for the tests.
 // POSIX and std::filesystem; no Qt, no window.
 #pragma once
 
@@ -31,12 +33,13 @@ struct UnpackReport {
   int existing = 0;   // entries whose target already existed
   int refused = 0;    // entries skipped by the safe-path rule or a failure
   int outOfRoom = 0;  // entries that ran out of room (see above)
+  int notMade = 0;    // entries whose file could not be made otherwise
   bool archiveUnreadable = false;
   std::vector<std::string> refusedPaths;  // "stored path: reason", in order
   std::vector<std::string> deletedNames;  // names of the file list deleted
 
   // False when the archives were kept for another run.
-  bool Complete() const { return outOfRoom == 0 && !archiveUnreadable; }
+  bool Complete() const { return outOfRoom == 0 && notMade == 0 && !archiveUnreadable; }
 };
 
 // Unpacks every entry of an archive's text below programDir (a host path to

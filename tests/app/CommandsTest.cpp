@@ -1,8 +1,10 @@
 // CommandsTest.cpp: the menu bar, the dispatcher's toggles, the toolbar
 // strip and the end of the program, after the real start-up (offscreen).
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <chrono>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -14,10 +16,13 @@
 #include "app/Startup.h"
 #include "services/Toolbar.h"
 #include "services/WindowTable.h"
+#include "platform/Files.h"
 #include "platform/Menus.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
 #include "model/Modes.h"
+#include "derived/Animation.h"
+#include "platform/Events.h"
 
 namespace {
 
@@ -361,6 +366,179 @@ TEST_F(TutorialTest, AMissingTutorialSaysSo) {
   user.AnswerAlert("&OK", "This File is Missing!");
   app::DispatchCommand(242);
   EXPECT_EQ(services::InUse[2], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Started from a folder another user could write in, with no --program-dir,
+// the desktop takes the folder of its executable as its program folder and
+// never runs a userprep.exe planted in the working folder.
+TEST(StartupUserPrep, NeverRunsAUserPrepOfTheWorkingFolder) {
+  namespace fs = std::filesystem;
+  std::string tmpl = (fs::temp_directory_path() / "kestrel-cwd-XXXXXX").string();
+  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+  const fs::path planted = tmpl;
+  const fs::path marker = planted / "planted-program-ran";
+  {
+    std::ofstream script(planted / "userprep.exe");
+    script << "#!/bin/sh\ntouch '" << marker.string() << "'\n";
+  }
+  fs::permissions(planted / "userprep.exe", fs::perms::owner_all);
+  const fs::path before = fs::current_path();
+  fs::current_path(planted);
+  ScriptedUser user;
+  user.AnswerAlert("&OK");  // the executable's own folder may hold no data files
+  app::StartupOptions options;  // no --program-dir
+  app::StartupSteps(options);
+  fs::current_path(before);
+  EXPECT_EQ(platform::ProgramDirectory, fs::read_symlink("/proc/self/exe").parent_path().string());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(fs::exists(marker)) << "the working folder's userprep.exe was run";
+  StopProgram();
+  fs::remove_all(planted);
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged daylight-saving database is told at start-up (the program still
+// comes up), not found out later as a silent "No Daylight Saving".
+TEST(StartupDstDatabase, ADamagedDatabaseIsToldAtStartUp) {
+  ProgramFolder folder;
+  {
+    std::ofstream cut(folder.File("data/dst"), std::ios::binary | std::ios::trunc);
+    cut << "0123456789";  // not even one 16-byte record
+  }
+  ScriptedUser user;
+  user.AnswerAlert("&OK", "is damaged: its length is no whole number of records");
+  ASSERT_TRUE(StartProgram(folder));
+  ASSERT_FALSE(user.Alerts().empty());
+  EXPECT_TRUE(user.Alerts().back().text.ends_with("| |The daylight-saving help cannot be used."))
+      << user.Alerts().back().text;
+  EXPECT_TRUE(platform::MainWindowVisible());
+  StopProgram();
+}
+
+}  // namespace
+
+namespace {
+
+// An Esc pressed before "&Animate Current Chart" was chosen (the global poll
+// once kept it) does not end the animation: only a press during it counts.
+TEST(StaleEscape, AnEarlierEscDoesNotEndTheAnimation) {
+  ProgramFolder folder;
+  ScriptedUser user;
+  ASSERT_TRUE(StartProgram(folder));
+  services::CloseWindow(services::NewestWindow);
+  platform::PressEscapeForTest();  // long before the command
+  QueueCommand(196);
+  for (int key : {int{'X'}, int{'X'}, 27}) {
+    platform::Event event;
+    event.kind = platform::EventKind::Key;
+    event.window = 2;
+    event.key = key;
+    platform::PostEvent(event);
+  }
+  RunUntilIdle();
+  EXPECT_DOUBLE_EQ(derived::Animation.days, 2) << "two frames before the Esc key";
+  StopProgram();
+}
+
+}  // namespace
+
+namespace {
+
+// After the newest window was minimised, "&Close All" and the icon closed,
+// new windows once opened as a collapsed title bar and passed that size on.
+// They take the last sensible size (or the main client area's).
+TEST(NewWindowSize, NeverTheSizeOfAMinimisedWindow) {
+  ProgramFolder folder;
+  ScriptedUser user;
+  ASSERT_TRUE(StartProgram(folder));
+  const int first = services::OpenWindow("first", 111);
+  ASSERT_NE(first, 0);
+  const platform::Size sensible = platform::WindowOuterSize(first);
+  const int newest = services::OpenWindow("newest", 111);
+  platform::MinimizeWindow(newest);
+  RunUntilIdle();
+  services::RedrawWindow(newest, 111);  // as a paint of the icon does
+  user.AnswerAlert(" Yes", "Close All Active Windows");
+  app::DispatchCommand(995);            // "&Close All" leaves the icon
+  services::CloseWindow(newest);
+  for (const char* title : {"later", "later still"}) {
+    const int n = services::OpenWindow(title, 111);
+    ASSERT_NE(n, 0);
+    const platform::Size size = platform::WindowOuterSize(n);
+    EXPECT_GE(size.width, sensible.width - 8) << title;
+    EXPECT_GE(size.height, sensible.height - 8) << title;
+  }
+  StopProgram();
+}
+
+}  // namespace
+
+namespace {
+
+// The distinct colours in the columns from x on of window n's picture.
+std::size_t ColoursFrom(int n, int x) {
+  const platform::Bitmap image = platform::WindowImage(n);
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < image.Height(); ++y)
+    for (int column = x; column < image.Width(); ++column)
+      colours.insert(image.Pixels()[static_cast<std::size_t>(y * image.Width() + column)]);
+  return colours.size();
+}
+
+// An older chart window made larger shows its picture over the whole new
+// size (scaled), not the old picture clipped with an empty margin.
+TEST(ResizedOlderWindow, ShowsItsPictureAtTheNewSize) {
+  ProgramFolder folder(false, true);  // the User chart comes up in window 2
+  ScriptedUser user;
+  ASSERT_TRUE(StartProgram(folder));
+  const int older = services::NewestWindow;
+  ASSERT_GE(older, 2);
+  ASSERT_TRUE(services::Snapshot[older].has_value());
+  const int oldWidth = platform::ClientSize(older).width;
+  services::OpenWindow("newer", 111);
+  ASSERT_NE(services::NewestWindow, older);
+  const platform::Size outer = platform::WindowOuterSize(older);
+  platform::ResizeWindow(older, outer.width + 300, outer.height + 200);
+  RunUntilIdle();
+  ASSERT_GT(platform::ClientSize(older).width, oldWidth + 200);
+  EXPECT_GT(ColoursFrom(older, oldWidth + 20), 1u) << "the new part of the window is empty";
+  StopProgram();
+}
+
+}  // namespace
+
+namespace {
+
+// Help topics share one viewer, placed over the main window (away from the
+// screen's corner and the menu bar), which Esc closes.
+TEST(HelpViewer, OneViewerReusedOverTheMainWindowClosedByEsc) {
+  ProgramFolder folder;
+  ScriptedUser user;
+  ASSERT_TRUE(StartProgram(folder));
+  platform::SetHelpHook(nullptr);  // the real viewer
+  app::DispatchCommand(221);       // "&Contents"
+  app::DispatchCommand(222);       // "&Introduction"
+  app::DispatchCommand(221);
+  RunUntilIdle();
+  platform::HelpViewerInfo viewer = platform::HelpViewerState();
+  EXPECT_EQ(viewer.viewers, 1) << "a viewer for each topic";
+  EXPECT_TRUE(viewer.shown);
+  const platform::Size screen = platform::ScreenSize();
+  const int centreX = viewer.x + viewer.width / 2, centreY = viewer.y + viewer.height / 2;
+  EXPECT_NEAR(centreX, screen.width / 2, screen.width / 8) << "over the main window";
+  EXPECT_NEAR(centreY, screen.height / 2, screen.height / 8) << "over the main window";
+  EXPECT_GT(viewer.y, 40) << "over the menu bar";
+  platform::PressKeyInHelpViewer(27);
+  RunUntilIdle();
+  EXPECT_FALSE(platform::HelpViewerState().shown) << "Esc closes the viewer";
+  StopProgram();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // through their real dialogs, answered by the scripted user.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -10,10 +11,13 @@
 #include "model/ChartRecord.h"
 #include "engine/ChartDate.h"
 #include "model/CastState.h"
+#include "model/CastCurrentChart.h"
 #include "engine/Houses.h"
 #include "services/Dialog.h"
 #include "app/Dispatch.h"
 #include "services/WindowTable.h"
+#include "platform/Dialogs.h"
+#include "platform/Export.h"
 #include "platform/Files.h"
 #include "platform/Windows.h"
 
@@ -85,6 +89,38 @@ TEST_F(SettingsDialogsTest, AcceptedHouseSystemIsCastAndNamedInTheTitle) {
   EXPECT_EQ(model::Cast.HouseSystem, 0);
   ASSERT_EQ(services::InUse[2], 1);
   EXPECT_EQ(platform::WindowCaption(2), "Win.1  Ada Example Equal House Cusps");
+}
+
+// At the window limit the window is refused and nothing changes: neither
+// the house system in force nor the chart's cusps.
+TEST_F(SettingsDialogsTest, ARefusedWindowLeavesTheHouseSystemAndTheChart) {
+  chart::CastChart();
+  user.AnswerAlert("Return", "This Program is Restricted");  // the last filler
+  user.AnswerAlert("Return", "This Program is Restricted");  // the chart's window
+  while (services::OpenWindow("filler", 111) != 0) {
+  }
+  const auto cuspsBefore = chart::Current.Cusp;
+  user.OnDialog("House Cusp Systems", [](int dialog) {
+    platform::PressControl(dialog, 105);
+    platform::PressControl(dialog, 112);
+  });
+  app::DispatchCommand(121);
+  EXPECT_EQ(model::Cast.HouseSystem, 1) << "the refused system is not kept";
+  EXPECT_EQ(chart::Current.Cusp, cuspsBefore);
+  EXPECT_EQ(user.Alerts().size(), 2u);
+}
+
+// The "Date Format" radios show their labels whole, inside their group.
+TEST_F(SettingsDialogsTest, DateFormatLabelsAreShownWhole) {
+  user.OnDialog("Date Format", [](int dialog) {
+    for (int radio : {101, 102}) {
+      EXPECT_TRUE(platform::ControlTextFits(dialog, radio)) << "radio " << radio << " is clipped";
+    }
+    if (const char* dump = std::getenv("KESTREL_DUMP_DIALOGS"))
+      platform::WritePicture(platform::DialogImage(dialog), std::string(dump) + "/date-format.png");
+    platform::PressControl(dialog, 103);
+  });
+  app::DispatchCommand(514);
 }
 
 TEST_F(SettingsDialogsTest, CancelledHouseSystemChangesNothing) {

@@ -104,6 +104,29 @@ TEST(BirthDataReader, DatesTimesAndEmptyFields) {
   }
 }
 
+// Daylight saving is bounded to a day either way; the bounds are taken.
+TEST(BirthDataReader, DaylightSavingWithinADay) {
+  struct Row { const char* id; const char* text; bool accepted; } rows[] = {
+      {"one hour", "1", true},
+      {"half an hour", "0.5", true},
+      {"24 hours", "24", true},
+      {"-24 hours", "-24", true},
+      {"just beyond a day", "24.01", false},
+      {"-30000 wraps the year", "-30000", false},
+      {"99999 overflows the hour", "99999", false},
+  };
+  for (const Row& row : rows) {
+    BirthEntryTexts t = London();
+    t.daylightSaving = row.text;
+    BirthEntry e = Read(t);
+    EXPECT_EQ(e.accepted, row.accepted) << row.id;
+    if (!row.accepted) {
+      EXPECT_EQ(e.failedField, EntryField::kDaylightSaving) << row.id;
+      EXPECT_EQ(e.message, kInputErrorMessage) << row.id;
+    }
+  }
+}
+
 // Fields read before a failure are stored; later fields keep their values.
 TEST(BirthDataReader, StoresFieldsReadBeforeTheFailure) {
   BirthEntryTexts t = London();

@@ -6,6 +6,9 @@
 // not have) and those outside the years -4700..5500 that the program takes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include <string>
 
 #include "ChartDialogTest.h"
@@ -20,6 +23,7 @@
 #include "services/Dialog.h"
 #include "app/Dispatch.h"
 #include "platform/Dialogs.h"
+#include "platform/Export.h"
 #include "platform/System.h"
 
 namespace {
@@ -191,6 +195,35 @@ TEST_F(DateInputDialogTest, SetIncrementStoresTrimmedTextsOnOkOnly) {
     }
   }
   EXPECT_EQ(shownFirst, (std::array<std::string, 5>{"6", "", "", "", ""})) << "the start-up increment";
+}
+
+}  // namespace
+
+namespace {
+
+// The headings of "Set Time Increment" line up with their fields: each is
+// centred over its field and shown whole.
+TEST_F(DateInputDialogTest, IncrementHeadingsLineUpWithTheirFields) {
+  user.OnDialog("Set Time Increment", [](int d) {
+    std::vector<platform::ControlSpec> headings, fields;
+    for (const platform::ControlSpec& spec : platform::DialogControls(d)) {
+      if (spec.kind == platform::ControlKind::Static) headings.push_back(spec);
+      if (spec.kind == platform::ControlKind::Edit) fields.push_back(spec);
+    }
+    ASSERT_EQ(headings.size(), 5u);
+    ASSERT_EQ(fields.size(), 5u);
+    const char* words[] = {"Hours", "Minutes", "Days", "Months", "Years"};
+    for (std::size_t k = 0; k < 5; ++k) {
+      EXPECT_EQ(headings[k].text, words[k]);
+      EXPECT_NEAR(headings[k].x + headings[k].width / 2.0, fields[k].x + fields[k].width / 2.0, 1) << words[k];
+      EXPECT_LT(headings[k].y + headings[k].height, fields[k].y + 4) << words[k] << " above its field";
+      EXPECT_TRUE(platform::ControlTextFits(d, headings[k].id)) << words[k] << " is clipped";
+    }
+    if (const char* dump = std::getenv("KESTREL_DUMP_DIALOGS"))
+      platform::WritePicture(platform::DialogImage(d), std::string(dump) + "/time-increment.png");
+    platform::PressControl(d, ButtonOf(d, "&Cancel"));
+  });
+  app::DispatchCommand(191);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "chart/Dst.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
 #include <unistd.h>
 
 #include <cmath>
@@ -272,9 +275,49 @@ TEST_F(DstTest, LookupWithoutRegionOrRuleFile) {
   EXPECT_FALSE(chart::DstLookup("   ", "01/07/1990", "12:00", false).shown);
   chart::DstAnswer missing = chart::DstLookup("TEST  0001.1", "01/07/1990", "12:00", false);
   EXPECT_TRUE(missing.shown);
-  EXPECT_EQ(missing.message, "| No Data for TEST :01/07/1990 ")
-      << "a missing rule file must not be reported as no daylight saving";
+  EXPECT_TRUE(missing.unreadable) << "a missing rule file must not be answered as no data";
+  EXPECT_TRUE(missing.message.starts_with("|The daylight-saving database cannot be read.| |")) << missing.message;
+  EXPECT_NE(missing.message.find("\"\\data\\dst\" is missing or cannot be read"), std::string::npos)
+      << missing.message;
   EXPECT_EQ(missing.value, 0);
+}
+
+// A damaged rule file is said to be so, never answered as "No Daylight
+// Saving"; the whole database (with its region file) is checked at start-up.
+TEST_F(DstTest, ADamagedDatabaseIsToldNotAnswered) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<std::string> regions = {"TEST  0001.1", "OTHER  0002.3"};
+  struct Row { const char* id; std::string rules; bool lookupRefuses; const char* problem; } rows[] = {
+      {"D1 sound", Records({{1, 33000, 33100, 1}, {1, 0, 0, -1}, {2, 33000, 33100, 1}}), false, ""},
+      {"D2 a cut record", Records({{1, 33000, 33100, 1}}).substr(0, 10), true,
+       "its length is no whole number of records"},
+      {"D3 a start that is no number", Records({{1, nan, 33100, 1}, {1, 0, 0, -1}, {2, 0, 0, -1}}), true,
+       "record 1 holds a number that is not finite"},
+      {"D4 an endless end", Records({{1, 33000, inf, 1}, {1, 0, 0, -1}, {2, 0, 0, -1}}), true,
+       "record 1 holds a number that is not finite"},
+      {"D5 a correction of 1000 hours", Records({{1, 33000, 33100, 1000}, {1, 0, 0, -1}, {2, 0, 0, -1}}), true,
+       "record 1 has a correction of 1000 hours"},
+      {"D6 an end before the start", Records({{1, 33100, 33000, 1}, {1, 0, 0, -1}, {2, 0, 0, -1}}), true,
+       "record 1 ends before it starts"},
+      {"D7 a record of no region", Records({{1, 33000, 33100, 1}, {7, 0, 0, -1}, {2, 0, 0, -1}}), false,
+       "record 2 lies outside every region's block"},
+      {"D8 a block that begins elsewhere", Records({{1, 33000, 33100, 1}, {1, 0, 0, -1}, {1, 0, 0, -1}}), false,
+       "the block of OTHER  0002.3 does not begin at record 3"},
+  };
+  for (const Row& row : rows) {
+    std::optional<std::string> problem = chart::DstDatabaseProblem(regions, row.rules);
+    EXPECT_EQ(problem.has_value(), *row.problem != '\0') << row.id << ": " << problem.value_or("");
+    if (*row.problem) {
+      EXPECT_NE(problem.value_or("").find(row.problem), std::string::npos) << row.id << ": " << *problem;
+    }
+    WriteRules(row.rules);
+    chart::DstAnswer answer = chart::DstLookup("TEST  0001.1", "01/07/1990", "12:00", false);
+    EXPECT_EQ(answer.unreadable, row.lookupRefuses) << row.id << ": " << answer.message;
+    if (row.lookupRefuses) {
+      EXPECT_NE(answer.message.find(row.problem), std::string::npos) << row.id;
+    }
+  }
 }
 
 TEST_F(DstTest, NoRecordBeyond10000IsRead) {
@@ -399,6 +442,31 @@ TEST_F(DstTest, UpdateFillsTheFirstFreeRecordAndSurvivesARestart) {
                                   static_cast<float>(end), 1.5f}, {1, 0, 0, -1},
                                   {2, 300, 400, 1}}));
   EXPECT_EQ(chart::DstLookup("TEST  0001.1", "01/07/1990", "12:00", false).value, 1.5);
+}
+
+// A float holds these day counts to 1/256 day (5.6 minutes): the stored
+// start is rounded up and the end down, so the minute before a 02:00 start
+// and the minute after a 03:00 end stay outside the period.
+TEST_F(DstTest, AStoredPeriodNeverReachesOutsideTheGivenOne) {
+  struct Row { const char* id; const char* date; const char* time; double expected; } rows[] = {
+      {"a minute before the start", "25/03/1990", "01:59", 0},
+      {"a minute after the start", "25/03/1990", "02:06", 1},
+      {"inside", "01/07/1990", "12:00", 1},
+      {"a minute before the end", "28/10/1990", "02:54", 1},
+      {"a minute after the end", "28/10/1990", "03:01", 0},
+  };
+  WriteRules(Records({{1, 0, 0, -1}, {2, 300, 400, 1}}));
+  const double start = chart::DstDay(25, 3, 1990, 2, 0);
+  const double end = chart::DstDay(28, 10, 1990, 3, 0);
+  ASSERT_EQ(chart::WriteDstPeriod(*chart::ReadDstRegion("TEST  0001.1"), start, end, 1, 1990).status,
+            chart::DstWriteStatus::kUpdated);
+  const std::string bytes = RuleBytes();
+  float stored[4];
+  std::memcpy(stored, bytes.data(), sizeof stored);
+  EXPECT_GE(stored[1], start);
+  EXPECT_LE(stored[2], end);
+  for (const Row& row : rows)
+    EXPECT_EQ(chart::DstLookup("TEST  0001.1", row.date, row.time, false).value, row.expected) << row.id;
 }
 
 TEST_F(DstTest, FullBlockLeavesTheFileUnchanged) {

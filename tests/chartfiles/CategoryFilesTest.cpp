@@ -2,8 +2,11 @@
 // category files, the places a save adds, and failed writes, on real files
 // in a temporary program folder.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "ChartFilesTestSupport.h"
@@ -240,6 +243,46 @@ TEST_F(CategoryFilesTest, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(ReadText(row.file), before) << row.id;
     platform::SetWriteFault(nullptr);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace chartfiles_test;
+
+// Two programs saving to one category file at the same time: every chart
+// of both is kept (without the lock some were lost, both told success).
+class SideBySideSaves : public StartedProgram {};
+
+TEST_F(SideBySideSaves, EveryChartOfBothProgramsIsKept) {
+  constexpr int kChartsEach = 60;
+  const std::string path = Family();
+  std::filesystem::remove(path);
+  auto saveCharts = [&](const char* who) {
+    bool all = true;
+    for (int k = 0; k < kChartsEach; ++k) {
+      SetCurrentChart(std::string(who) + " " + std::to_string(1000 + k), kMunich, "MUNICH BAY GER");
+      all = chartfiles::SaveChart(path) && all;
+    }
+    return all;
+  };
+  std::fflush(nullptr);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) _exit(saveCharts("Second") ? 0 : 1);
+  EXPECT_TRUE(saveCharts("First"));
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program's saves failed";
+  std::vector<std::string> lines = CrLfLines(ReadText(path));
+  std::size_t first = 0, second = 0;
+  for (const std::string& line : lines) {
+    first += line.starts_with("First ");
+    second += line.starts_with("Second ");
+  }
+  EXPECT_EQ(first, std::size_t{kChartsEach});
+  EXPECT_EQ(second, std::size_t{kChartsEach});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // user, on the sample charts of the staged program folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ChartFilesTestSupport.h"
 #include "model/ChartRecord.h"
 #include "chartfiles/ChartFileDialog.h"
@@ -10,6 +12,7 @@
 #include "app/Dispatch.h"
 #include "services/WindowTable.h"
 #include "platform/Dialogs.h"
+#include "platform/Export.h"
 #include "platform/Windows.h"
 
 namespace {
@@ -223,6 +226,35 @@ TEST_F(ChartFileDialogTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   user.AnswerAlert("&OK", "Save File :  |The chart file ");
   app::DispatchCommand(102);
   EXPECT_EQ(ReadText(Family()), family);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace chartfiles_test;
+
+class SaveDialogLayout : public StartedProgram {};
+
+// "Save as User Chart" stays inside its group and shows its label whole.
+TEST_F(SaveDialogLayout, TheUserChartBoxStaysInItsGroup) {
+  chart::ChartLabels[chart::kCurrentName] = "Abbott Lee";
+  user.OnDialog("Save.. Abbott Lee", [](int dialog) {
+    platform::ControlSpec group{}, box{};
+    for (const platform::ControlSpec& spec : platform::DialogControls(dialog)) {
+      if (spec.id == 100) group = spec;
+      if (spec.id == 120) box = spec;
+    }
+    ASSERT_EQ(box.text, "Save as User Chart");
+    EXPECT_GE(box.x, group.x + 8);
+    EXPECT_LE(box.x + box.width, group.x + group.width - 8) << "the box runs into the group's frame";
+    EXPECT_LE(box.y + box.height, group.y + group.height - 6);
+    EXPECT_TRUE(platform::ControlTextFits(dialog, 120)) << "the label is clipped";
+    if (const char* dump = std::getenv("KESTREL_DUMP_DIALOGS"))
+      platform::WritePicture(platform::DialogImage(dialog), std::string(dump) + "/save-dialog.png");
+    platform::PressControl(dialog, 113);
+  });
+  app::DispatchCommand(102);
 }
 
 }  // namespace

@@ -92,8 +92,33 @@ TEST(ChartRecordLine, DamagedLinesAreNotRead) {
       {"empty number", "Smith,10,,5,3,1985,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  "},
       {"year beyond the 16-bit working copy", "Smith,10,20,5,3,99999,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  "},
       {"blank line", ""},
+      // Out of range: the date arithmetic would index past the month table
+      // or roll the 16-bit year over.
+      {"month 30000", "Smith,10,20,5,30000,1985,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  "},
+      {"month 99", "Smith,10,20,5,99,1985,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  "},
+      {"month 0", "Smith,10,20,5,0,1985,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  "},
+      {"day 32", "Smith,10,20,32,3,1985,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  "},
+      {"day 0", "Smith,10,20,0,3,1985,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  "},
+      {"hour 30000", "Smith,30000,20,5,3,1985,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  "},
+      {"hour -1", "Smith,-1,20,5,3,1985,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  "},
+      {"minute 60", "Smith,10,60,5,3,1985,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  "},
+      {"year 32767 rolls over", "Smith,23,20,31,12,32767,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  "},
+      {"daylight saving 30000", "Smith,10,20,5,3,1985,48,8,1,11,35,1,0,30000,1,MUNICH ,  ,  ,  "},
+      {"daylight saving -25", "Smith,10,20,5,3,1985,48,8,1,11,35,1,0,-25,1,MUNICH ,  ,  ,  "},
+      {"zone 30000", "Smith,10,20,5,3,1985,48,8,1,11,35,1,0,0,30000,MUNICH ,  ,  ,  "},
   };
   for (const Row& row : rows) EXPECT_FALSE(chartfiles::ParseChartRecordLine(row.line)) << row.id;
+}
+
+// The edges of each range are still read.
+TEST(ChartRecordLine, TheEdgesOfTheRangesAreRead) {
+  struct Row { const char* id; const char* line; } rows[] = {
+      {"23:59 on 31 December", "Smith,23,59,31,12,1985,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  "},
+      {"00:00 on 1 January", "Smith,0,0,1,1,1985,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  "},
+      {"year 32766, saving 24, zone -24", "Smith,0,0,1,1,32766,48,8,1,11,35,-1,0,24,-24,X ,  ,  ,  "},
+      {"year -32766, saving -24, zone 24", "Smith,0,0,1,1,-32766,48,8,1,11,35,1,0,-24,24,X ,  ,  ,  "},
+  };
+  for (const Row& row : rows) EXPECT_TRUE(chartfiles::ParseChartRecordLine(row.line)) << row.id;
 }
 
 TEST(ChartRecordLine, ALineWithoutPlaceReadsAnEmptyPlace) {

@@ -61,6 +61,27 @@ TEST_F(StoredChartCommandTest, TheUserChartIsCast) {
   EXPECT_NE(run.out.find("\"ut\": [0, 13, 35, 3, 4, 1982,"), std::string::npos) << run.out;
 }
 
+// A chart line or User chart file with a month out of range is refused, not
+// cast (it once indexed past the month table).
+TEST_F(StoredChartCommandTest, StoredChartsOutOfRangeAreRefused) {
+  WriteText(folder.File("CHARTS/user").string(),
+            "Alex Morgan\r\n14\r\n35\r\n3\r\n30000\r\n1982\r\n55\r\n57\r\n1\r\n3\r\n12\r\n-1\r\n0\r\n1\r\n0\r\nX\r\n");
+  WriteText(folder.File("CHARTS/family").string(),
+            "Smith,10,20,5,30000,1985,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  \r\n"
+            "Jones,10,20,5,99,1985,48,8,1,11,35,1,0,0,1,MUNICH ,  ,  ,  \r\n^\r\n");
+  struct Row { const char* id; std::vector<std::string> args; int status; const char* message; } rows[] = {
+      {"User chart month 30000", {"--user"}, 1, "out of its range"},
+      {"category month 30000", {"--file", "family", "--entry", "1"}, 2, "holds no readable chart at position 1"},
+      {"category month 99", {"--file", "family", "--entry", "2"}, 2, "holds no readable chart at position 2"},
+  };
+  for (const Row& row : rows) {
+    ChartRun run = Chart(row.args);
+    EXPECT_EQ(run.status, row.status) << row.id;
+    EXPECT_NE(run.err.find(row.message), std::string::npos) << row.id << ": " << run.err;
+    EXPECT_TRUE(run.out.empty()) << row.id;
+  }
+}
+
 TEST_F(StoredChartCommandTest, BadRequestsGetAMessageAndAStatus) {
   struct Row { const char* id; std::vector<std::string> args; int status; const char* message; } rows[] = {
       {"no User chart file", {"--user"}, 1, "there is no User chart file"},

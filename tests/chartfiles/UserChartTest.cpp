@@ -106,6 +106,19 @@ TEST_F(UserChartTest, ADamagedUserFileIsToldAndNotShown) {
   EXPECT_TRUE(user.Alerts().back().text.ends_with("| |No User chart was loaded."));
 }
 
+// A month far outside 1..12 once indexed past the month table at every
+// start; now the desktop starts without the User chart and says why.
+TEST_F(UserChartTest, AUserFileWithAMonthOutOfRangeIsToldAndNotShown) {
+  WriteText(UserFile(), "Alex Morgan\r\n14\r\n35\r\n3\r\n30000\r\n1982\r\n55\r\n57\r\n1\r\n3\r\n12\r\n"
+                        "-1\r\n0\r\n1\r\n0\r\nEDINBURGH SCT GB\r\n");
+  user.AnswerAlert("&OK", "\"30000\", out of its range");
+  Restart();
+  EXPECT_FALSE(services::AnyContentWindowOpen());
+  EXPECT_EQ(chart::ChartLabels[chart::kUserName], "");
+  ASSERT_FALSE(user.Alerts().empty());
+  EXPECT_TRUE(user.Alerts().back().text.ends_with("| |No User chart was loaded."));
+}
+
 // Fields the file does not reach keep their values, and so does a number
 // read as the file's very last field.
 TEST_F(UserChartTest, ShortAndDamagedFilesRead) {
@@ -127,6 +140,10 @@ TEST_F(UserChartTest, ShortAndDamagedFilesRead) {
       {"a letter for a number", "Alex Morgan\r\n14\r\nx\r\n3\r\n4\r\n", chartfiles::UserChartRead::Damaged, 0,
        "old place"},
       {"year beyond 16 bits", "Alex Morgan\r\n14\r\n35\r\n3\r\n4\r\n40000\r\n1\r\n",
+       chartfiles::UserChartRead::Damaged, 0, "old place"},
+      {"month 30000", "Alex Morgan\r\n14\r\n35\r\n3\r\n30000\r\n1982\r\n1\r\n",
+       chartfiles::UserChartRead::Damaged, 0, "old place"},
+      {"daylight saving 30000", std::string(kAlexFile).replace(std::string(kAlexFile).find("\r\n1\r\n0\r\nEDIN"), 3, "\r\n30000"),
        chartfiles::UserChartRead::Damaged, 0, "old place"},
   };
   for (const Row& row : rows) {

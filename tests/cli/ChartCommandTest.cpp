@@ -76,6 +76,12 @@ TEST(ChartCommand, RefusedTextsGiveTheDialogsMessage) {
       {"B3", "--zone", "5E", " Error - Timezone & Longitude Do Not Agree"},
       {"B4", "--date", "32 01 1990", "Input Error - Retry"},
       {"B5", "--time", "25 00", "Input Error - Retry"},
+      // A daylight saving beyond a day once overflowed the 16-bit hour
+      // (B6) or wrapped the year (B7).
+      {"B6", "--dst", "99999", "Input Error - Retry"},
+      {"B7", "--dst", "-30000", "Input Error - Retry"},
+      {"B8", "--dst", "24.5", "Input Error - Retry"},
+      {"B9", "--dst", "-25", "Input Error - Retry"},
   };
   for (const auto& row : rows) {
     std::vector<std::string> args = London();

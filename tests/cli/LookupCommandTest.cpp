@@ -50,10 +50,14 @@ TEST(ZoneCommand, ByLongitudeAndByCountry) {
       EXPECT_EQ(r.out, row.expected) << row.id;
     }
   }
-  const LookupRun usa = Lookup(RunZoneCommand, {"--country", "usa"});
-  ASSERT_EQ(usa.status, 0);
-  EXPECT_NE(usa.out.find("USA EASTERN"), std::string::npos) << usa.out;
-  EXPECT_NE(usa.out.find("->  05W"), std::string::npos) << usa.out;
+  // Typed as the dialog takes it: any letter case, blanks around, and the
+  // dotted U.S.A.
+  for (const char* typed : {"usa", "  USA ", "u.s.a.", "U.S.A"}) {
+    const LookupRun usa = Lookup(RunZoneCommand, {"--country", typed});
+    ASSERT_EQ(usa.status, 0) << typed;
+    EXPECT_NE(usa.out.find("USA EASTERN"), std::string::npos) << typed << ": " << usa.out;
+    EXPECT_NE(usa.out.find("->  05W"), std::string::npos) << typed << ": " << usa.out;
+  }
 }
 
 // Expected corrections: UK summer time 1990 (+1), British Double Summer Time

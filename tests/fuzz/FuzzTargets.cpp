@@ -8,13 +8,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "ElementFigures.h"
 #include "chart/Dst.h"
 #include "chart/Places.h"
+#include "engine/Calendar.h"
+#include "engine/LocalTime.h"
 #include "installer/InstallerFiles.h"
 #include "installer/InstallerState.h"
 #include "installer/Script.h"
@@ -71,14 +75,39 @@ bool ReadFieldTarget(const std::string& bytes) { return FieldsHold(bytes) && Lin
 
 // ---- Stored charts ------------------------------------------------------------
 
-// Each line as a category file's chart line; a chart it accepts is loaded
-// into the Current chart as the chart file dialog loads it.
+// A universal time whose fields are all in range.
+bool UtInRange(const engine::Moment& ut) {
+  if (ut.month < 1 || ut.month > 12 || ut.year == 0) return false;
+  const engine::MonthTable months = engine::MonthLengthsOf(ut.year, engine::kCommonYearMonths);
+  return ut.day >= 1 && ut.day <= months[ut.month] && ut.hour >= 0 && ut.hour <= 23 && ut.minute >= 0 &&
+         ut.minute <= 59;
+}
+
+// Birth fields through the universal-time arithmetic as a loaded chart goes:
+// the result must be in range (a month out of range once indexed past the
+// month table, a huge daylight saving wrapped the 16-bit year).
+bool CastsInRange(const chart::BirthTable& b) {
+  engine::LocalMoment local;
+  local.hour = b[chart::kHour];
+  local.minute = b[chart::kMinute];
+  local.day = b[chart::kDay];
+  local.month = b[chart::kMonth];
+  local.year = b[chart::kYear];
+  local.lonSide = b[chart::kLonSide];
+  local.daylightSaving = b[chart::kDaylightSaving];
+  local.zoneHours = b[chart::kZoneHours];
+  return UtInRange(engine::LocalToUniversal(local, engine::kCommonYearMonths));
+}
+
+// Each line as a category file's chart line; a chart it accepts reads back
+// the same and comes through the universal-time arithmetic in range.
 bool ChartLineTarget(const std::string& bytes) {
   for (const std::string& line : LinesOf(bytes)) {
     std::optional<chartfiles::StoredChart> stored = chartfiles::ParseChartRecordLine(line);
     if (!stored) continue;
     const std::string again = chartfiles::ChartRecordLine(*stored);
     if (!chartfiles::ParseChartRecordLine(again)) return false;
+    if (!CastsInRange(stored->birth)) return false;
   }
   return true;
 }
@@ -102,6 +131,20 @@ bool DstTarget(const std::string& bytes) {
     chart::ReadDstRegion(line);
     chart::ReadFlexibleDate(line, false);
     chart::ReadFlexibleTime(line);
+  }
+  return true;
+}
+
+// The bytes as a rule file for the regions "TEST 0001.1" and "OTHER 0002.3":
+// when the database check finds it sound, every record holds finite numbers
+// and a correction of -1 or 0..24 hours.
+bool DstDatabaseTarget(const std::string& bytes) {
+  const std::vector<std::string> regions = {"TEST  0001.1", "OTHER  0002.3"};
+  if (chart::DstDatabaseProblem(regions, bytes)) return true;  // refused: nothing is read from it
+  for (std::size_t at = 0; at + chart::kDstRecordBytes <= bytes.size(); at += chart::kDstRecordBytes) {
+    const chart::DstRecord record = chart::DecodeDstRecord(std::string_view(bytes).substr(at, chart::kDstRecordBytes));
+    if (!std::isfinite(record.start) || !std::isfinite(record.end) || !std::isfinite(record.regionCode)) return false;
+    if (record.hours != -1 && !(record.hours >= 0 && record.hours <= 24)) return false;
   }
   return true;
 }
@@ -220,7 +263,20 @@ bool BirthEntryTarget(const std::string& bytes) {
   return true;
 }
 
-constexpr std::array<FuzzTarget, 12> kTargets{{
+// Each line as the daylight-saving text of a Data Entry (London, 12:00 on
+// 1 June 1990, zone 0); an accepted entry comes through the universal-time
+// arithmetic in range.
+bool TypedSavingTarget(const std::string& bytes) {
+  for (std::string line : LinesOf(bytes)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const chart::BirthEntryTexts texts{"Ann", "01 06 1990", "12 00", "LONDON", "51 30N", "000 05W", line, "0W"};
+    const chart::BirthEntry entry = chart::ReadBirthEntry(texts, 0, chart::BirthTable{});
+    if (entry.accepted && !CastsInRange(entry.fields)) return false;
+  }
+  return true;
+}
+
+constexpr std::array<FuzzTarget, 14> kTargets{{
     {"readfield", ReadFieldTarget},
     {"chartline", ChartLineTarget},
     {"placerecord", PlaceRecordTarget},
@@ -233,6 +289,8 @@ constexpr std::array<FuzzTarget, 12> kTargets{{
     {"birthentry", BirthEntryTarget},
     {"lzexpand", LzExpandTarget},
     {"installscript", InstallScriptTarget},
+    {"dstdatabase", DstDatabaseTarget},
+    {"typedsaving", TypedSavingTarget},
 }};
 
 }  // namespace

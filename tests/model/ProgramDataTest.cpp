@@ -247,6 +247,10 @@ TEST_F(ProgramDataLoad, MissingShortOrDamagedFileFailsAndChangesNothing) {
   std::vector<std::string> fields = SampleFields();
   std::vector<std::string> short384(fields.begin(), fields.end() - 1);
   std::vector<std::string> badCell = fields, badAngle = fields, badZone = fields;
+  std::vector<std::string> hugeMonth = fields, negativeMonth = fields, brokenMonth = fields;
+  hugeMonth[kMonthsAt + 1] = "2147483647";
+  negativeMonth[kMonthsAt + 11] = "-31";
+  brokenMonth[kMonthsAt] = "30.5";
   badCell[0] = "abc";
   badAngle[kAnglesAt + 1] = "1e5";
   badZone[kZonesAt + 33] = "";  // an empty upper bound
@@ -261,6 +265,13 @@ TEST_F(ProgramDataLoad, MissingShortOrDamagedFileFailsAndChangesNothing) {
        "is damaged: field 167 (\"1e5\") is not a number"},
       {"D6 empty zone bound", false, OnePerLine(badZone),
        "is damaged: field 287 (\"\") is not a number"},
+      // The roll-over of a date sums month lengths as ints.
+      {"D7 February of 2147483647 days", false, OnePerLine(hugeMonth),
+       "is damaged: field 155 (\"2147483647\") is no month length of 1..31 days"},
+      {"D8 a negative December", false, OnePerLine(negativeMonth),
+       "is damaged: field 165 (\"-31\") is no month length of 1..31 days"},
+      {"D9 half a day", false, OnePerLine(brokenMonth),
+       "is damaged: field 154 (\"30.5\") is no month length of 1..31 days"},
   };
   for (const FailureRow& row : rows) {
     Write(kHs, "0\r\n");

@@ -2,6 +2,7 @@
 // file with ShowReport, and "S&how ASCII File" (108), through the dispatcher
 // of the real program (offscreen).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "OutputFixture.h"
 #include "model/Glyphs.h"
@@ -121,7 +122,10 @@ TEST_F(CaptureFileTest, OpenReportFileStartsFromAnEmptyFile) {
   WriteReport({"old", "lines"});
   WriteReport({"new"});
   EXPECT_EQ(ReadFile(output::ReportPath()), "new\r\n");
-  EXPECT_EQ(output::ReportPath(), folder.File("config").string() + "/kestrel/temx.txt");
+  const std::filesystem::path report = output::ReportPath();
+  EXPECT_EQ(report.parent_path().string(), folder.File("config").string() + "/kestrel");
+  EXPECT_TRUE(report.filename().string().starts_with("temx-" + std::to_string(getpid()) + "-")) << report;
+  EXPECT_EQ(report.extension(), ".txt");
 }
 
 TEST_F(CaptureFileTest, ShowAsciiFileOpensTheChosenFileAndCapturesNothing) {

@@ -1,9 +1,17 @@
 // DialogsTest.cpp: control events of the dialog layer on Qt's offscreen
 // platform.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iterator>
+#include <vector>
 
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/System.h"
 #include "platform/Windows.h"
 
 namespace {
@@ -52,6 +60,41 @@ TEST(Dialogs, PressingARadioButtonChecksItAndQueuesTheClick) {
   EXPECT_EQ(events[0].id, 102);
   EXPECT_EQ(events[0].notice, ControlNotice::Clicked);
   platform::DestroyDialog(dialog);
+}
+
+}  // namespace
+
+namespace {
+
+// The free resources measure what the program can exhaust: with the file
+// descriptor limit lowered to 100 and about 60 descriptors open, the
+// System figure is about 40 %, whatever the machine's memory.
+TEST(FreeResources, SystemIsTheShareOfFreeFileDescriptors) {
+  platform::SetResourceOverride(std::nullopt);
+  rlimit limit{100, 100};
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  std::vector<int> opened;
+  auto openNow = [] {
+    std::filesystem::directory_iterator fds("/proc/self/fd");
+    return std::distance(begin(fds), end(fds));
+  };
+  while (openNow() < 61) {
+    int fd = open("/dev/null", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    opened.push_back(fd);
+  }
+  const int system = platform::FreeResourcePercent(platform::Resource::System);
+  EXPECT_GE(system, 37);
+  EXPECT_LE(system, 42);
+  for (int fd : opened) close(fd);
+  EXPECT_GT(platform::FreeResourcePercent(platform::Resource::System), system);
+  // A fresh program holds few widgets and, without an address-space limit,
+  // has all of it.
+  EXPECT_GE(platform::FreeResourcePercent(platform::Resource::Gdi), 95);
+  rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+  if (setrlimit(RLIMIT_AS, &unlimited) == 0) {
+    EXPECT_EQ(platform::FreeResourcePercent(platform::Resource::User), 100);
+  }
 }
 
 }  // namespace

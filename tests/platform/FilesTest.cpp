@@ -1,11 +1,13 @@
 // FilesTest.cpp: program paths, case-insensitive resolution, atomic writes
 // and the private per-user folder, on real files in a temporary folder.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string_view>
 #include <vector>
@@ -57,6 +59,30 @@ TEST_F(FilesTest, AtomicWriteReplacesTheFileWholeAndKeepsItsMode) {
     EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << "temporary file left behind";
 }
 
+// New files follow the umask (birth data stays private under umask 077);
+// a replaced file keeps its own mode whatever the umask.
+TEST_F(FilesTest, NewFilesFollowTheUmask) {
+  struct Row { const char* id; mode_t umask; unsigned expected; } rows[] = {
+      {"private umask", 077, 0600}, {"group may read", 027, 0640}, {"common umask", 022, 0644}};
+  for (const Row& row : rows) {
+    const mode_t old = umask(row.umask);
+    std::string path = (root / (std::string("new-") + std::to_string(row.umask))).string();
+    EXPECT_TRUE(platform::WriteFileAtomic(path, "birth data"));
+    umask(old);
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0) << row.id;
+    EXPECT_EQ(st.st_mode & 0777, row.expected) << row.id;
+  }
+  std::string kept = (root / "DATA" / "Kes8.Dat").string();
+  chmod(kept.c_str(), 0604);
+  const mode_t old = umask(077);
+  EXPECT_TRUE(platform::WriteFileAtomic(kept, "replaced"));
+  umask(old);
+  struct stat st {};
+  stat(kept.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0604u);
+}
+
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndSaysWhy) {
   std::string path = (root / "DATA" / "Kes8.Dat").string();
   platform::SetWriteFault([](const std::string&) { return true; });
@@ -83,6 +109,65 @@ TEST_F(FilesTest, WindowsDirectoryIsPrivate) {
   struct stat st {};
   ASSERT_EQ(stat(dir.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// A per-user folder that others could plant files in, or that is a link
+// to one, is refused with a message; without HOME and XDG_CONFIG_HOME the
+// account's home folder is used, never a shared one.
+TEST_F(FilesTest, AnUnsafePerUserFolderIsRefused) {
+  struct Row { const char* id; std::function<void(const fs::path&)> prepare; const char* message; } rows[] = {
+      {"open to the group", [](const fs::path& dir) { fs::create_directories(dir); chmod(dir.c_str(), 0770); },
+       "is open to other users (mode 0770)"},
+      {"open to all", [](const fs::path& dir) { fs::create_directories(dir); chmod(dir.c_str(), 0777); },
+       "is open to other users (mode 0777)"},
+      {"a link to another folder",
+       [](const fs::path& dir) {
+         fs::create_directories(dir.parent_path() / "elsewhere");
+         chmod((dir.parent_path() / "elsewhere").c_str(), 0700);
+         fs::create_directory_symlink(dir.parent_path() / "elsewhere", dir);
+       },
+       "cannot be made (or is not a folder)"},
+      {"another user's", [](const fs::path& dir) {
+         fs::create_directories(dir);
+         chmod(dir.c_str(), 0700);
+         // Only the superuser can give a folder away; others see it refused
+         // as a link would be, through a folder they cannot have made.
+         if (chown(dir.c_str(), geteuid() + 1, getegid()) != 0) {
+           fs::remove(dir);
+           fs::create_directory_symlink("/", dir);
+         }
+       },
+       geteuid() == 0 ? "belongs to another user" : "cannot be made (or is not a folder)"},
+  };
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  std::string kept = before ? before : "";
+  int k = 0;
+  for (const Row& row : rows) {
+    fs::path config = root / ("config" + std::to_string(++k));
+    row.prepare(config / "kestrel");
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    std::string problem;
+    std::string dir = platform::WindowsDirectory(&problem);
+    EXPECT_EQ(dir, "") << row.id;
+    EXPECT_NE(problem.find(row.message), std::string::npos) << row.id << ": " << problem;
+    EXPECT_NE(problem.find((config / "kestrel").string()), std::string::npos) << row.id << ": " << problem;
+  }
+  if (before) setenv("XDG_CONFIG_HOME", kept.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST_F(FilesTest, WithoutHomeTheAccountsHomeFolderIsUsed) {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  std::string keptXdg = xdg ? xdg : "", keptHome = home ? home : "";
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("HOME");
+  const passwd* account = getpwuid(geteuid());
+  ASSERT_NE(account, nullptr);
+  std::string dir = platform::WindowsDirectory();
+  if (xdg) setenv("XDG_CONFIG_HOME", keptXdg.c_str(), 1);
+  if (home) setenv("HOME", keptHome.c_str(), 1);
+  EXPECT_EQ(dir, (fs::path(account->pw_dir) / ".config" / "kestrel").string());
+  EXPECT_FALSE(dir.starts_with("/tmp/")) << dir;
 }
 
 }  // namespace

@@ -101,7 +101,10 @@ TEST_F(HostileArchive, WritesNothingOutsideTheProgramFolder) {
   EXPECT_EQ(report.existing, 1);  // H10: a dangling link is an existing name
   EXPECT_TRUE(userprep_test::fs::is_symlink(program + "/text/link.txt"));
   EXPECT_EQ(ReadFile(program + "/blocker"), "a file");
-  EXPECT_FALSE(exists(program + "/txt_ful.wri")) << "the archive is deleted after a refused entry too";
+  // H8, H9 and H11 could not be made: the archive stays for another run.
+  EXPECT_EQ(report.notMade, 3);
+  EXPECT_FALSE(report.Complete());
+  EXPECT_TRUE(exists(program + "/txt_ful.wri")) << "the archive is kept while an entry could not be made";
 }
 
 TEST_F(HostileArchive, LinkedArchiveNamesAreDeletedAsLinksOnly) {

@@ -199,12 +199,17 @@ TEST(Unpack, FullDiskRemovesThePartFileKeepsTheArchivesAndTheNextRunFinishes) {
   EXPECT_EQ(next.deletedNames.size(), 4u);
 }
 
+int DeniedOpenat(int, const char*, int, mode_t) {
+  errno = EACCES;
+  return -1;
+}
+
 int FailingMkdirat(int, const char*, mode_t) {
   errno = EACCES;
   return -1;
 }
 
-TEST(Unpack, FolderThatCannotBeMadeSkipsTheEntryAndTheRestGoesOn) {
+TEST(Unpack, FolderThatCannotBeMadeKeepsTheArchiveAndTheRestGoesOn) {
   TempFolder dir;
   WriteFile(dir / "aspects/keep.txt", "");
   WriteFile(dir / "txt_ful.wri",
@@ -219,7 +224,37 @@ TEST(Unpack, FolderThatCannotBeMadeSkipsTheEntryAndTheRestGoesOn) {
   ASSERT_EQ(report.refusedPaths.size(), 1u);
   EXPECT_EQ(report.refusedPaths[0], "kestrel\\newfolder\\a.txt: folder cannot be made");
   EXPECT_EQ(ReadFile(dir / "aspects/b.txt"), "y\r\n^\r\n");
-  EXPECT_TRUE(report.Complete());
+  // The file was not made: the archive stays, so another run can make it.
+  EXPECT_FALSE(report.Complete());
+  EXPECT_TRUE(userprep_test::fs::exists(dir / "txt_ful.wri"));
+}
+
+// Permission denied is no "already there": the archives and userprep stay
+// and the run is not complete (userprep exits non-zero); once the folder can
+// be written, the next run makes the files and deletes the archives.
+TEST(Unpack, PermissionDeniedKeepsTheArchivesForTheNextRun) {
+  TempFolder dir;
+  WriteFile(dir / "aspects/keep.txt", "");
+  WriteFile(dir / "userprep.exe", "program");
+  WriteFile(dir / "txt_ful.wri", "c:\\kestrel\\aspects\\a.txt\r\nx\r\n^\r\nc:\\kestrel\\aspects\\b.txt\r\ny\r\n^\r\n");
+  userprep::FileCalls refusing = userprep::DefaultFileCalls();
+  refusing.openat = DeniedOpenat;  // a folder this user may not write in
+  userprep::SetFileCalls(refusing);
+  userprep::UnpackReport report = userprep::PrepareUserFiles(dir.Path().string());
+  userprep::SetFileCalls(userprep::DefaultFileCalls());
+
+  EXPECT_EQ(report.existing, 0);
+  EXPECT_EQ(report.created, 0);
+  EXPECT_EQ(report.notMade, 2);
+  EXPECT_FALSE(report.Complete());
+  EXPECT_TRUE(report.deletedNames.empty());
+  EXPECT_TRUE(userprep_test::fs::exists(dir / "txt_ful.wri"));
+  EXPECT_TRUE(userprep_test::fs::exists(dir / "userprep.exe"));
+
+  userprep::UnpackReport next = userprep::PrepareUserFiles(dir.Path().string());
+  EXPECT_EQ(next.created, 2);
+  EXPECT_TRUE(next.Complete());
+  EXPECT_EQ(ReadFile(dir / "aspects/a.txt"), "x\r\n^\r\n");
   EXPECT_FALSE(userprep_test::fs::exists(dir / "txt_ful.wri"));
 }
 

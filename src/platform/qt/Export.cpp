@@ -1,9 +1,14 @@
 // Export.cpp: PNG and PDF pictures through Qt, and the save-file chooser.
 //
-// Both picture forms are written beside the target first and renamed over
-// it, so a failed write never leaves a damaged file under the target name.
+// Both picture forms are encoded in memory and written through
+// WriteFileAtomic: an exclusively created temporary file of an unpredictable
+// name beside the target, every write checked, then renamed over it, so a
+// failed write (a full disk) never leaves a damaged or empty file under the
+// target name and a planted link is never followed.
 #include "platform/Export.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -30,8 +35,8 @@ std::string LowerExtension(const std::string& path) {
   return ext;
 }
 
-bool WritePdf(const QImage& image, const QString& path) {
-  QPdfWriter writer(path);
+bool WritePdf(const QImage& image, QIODevice& device) {
+  QPdfWriter writer(&device);
   writer.setResolution(kDotsPerInch);
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   QSizeF inches(image.width() / double(kDotsPerInch), image.height() / double(kDotsPerInch));
@@ -56,15 +61,17 @@ bool WritePicture(const Bitmap& picture, const std::string& hostPath, std::strin
   if (picture.Empty()) return Fail(error, "there is no picture to write");
   InitHost();
   QImage image = qt::ToQImage(picture);
-  std::string temporary = hostPath + ".part" + ext;
-  QString q = QString::fromStdString(temporary);
-  bool written = ext == ".png" ? image.save(q, "PNG") : WritePdf(image, q);
-  std::error_code ec;
-  if (written) std::filesystem::rename(temporary, hostPath, ec);
-  if (!written || ec) {
-    std::filesystem::remove(temporary, ec);
-    return Fail(error, "cannot write " + hostPath);
+  QByteArray bytes;
+  bool encoded = false;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    encoded = ext == ".png" ? image.save(&buffer, "PNG") : WritePdf(image, buffer);
   }
+  if (!encoded || bytes.isEmpty()) return Fail(error, "cannot write " + hostPath);
+  std::string why;
+  if (!WriteFileAtomic(hostPath, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), &why))
+    return Fail(error, why);
   return true;
 }
 

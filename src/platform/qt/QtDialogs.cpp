@@ -253,6 +253,21 @@ std::vector<ControlSpec> DialogControls(int dialog) {
   return d ? d->specs : std::vector<ControlSpec>{};
 }
 
+bool ControlTextFits(int dialog, int id) {
+  QWidget* control = Control(dialog, id);
+  if (!control) return false;
+  control->ensurePolished();
+  return control->sizeHint().width() <= control->width();
+}
+
+Bitmap DialogImage(int dialog) {
+  DialogWindow* d = Dialog(dialog);
+  if (!d) return Bitmap();
+  QImage image = d->grab().toImage();
+  if (image.devicePixelRatio() != 1.0) image = image.scaled(d->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return qt::FromQImage(image);
+}
+
 void SetControlText(int dialog, int id, const std::string& text) {
   QWidget* w = Control(dialog, id);
   QString q = qt::ToQ(text);

@@ -52,6 +52,9 @@ bool PollEvent(Event& event) {
   if (queue.empty()) return false;
   event = queue.front();
   queue.pop_front();
+  // A command starts afresh: an Esc pressed before it was chosen (closing a
+  // dialog, say) is not a press its polls should see.
+  if (event.kind == EventKind::Command) escapePressed = false;
   return true;
 }
 

@@ -6,12 +6,18 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/Files.h"
@@ -39,6 +45,52 @@ std::pair<std::int64_t, std::int64_t> MemoryFigures() {
     if (key == "MemTotal:") total = value * 1024;
   }
   return {available, total};
+}
+
+// ---- What the program itself can run out of --------------------------------------
+//
+// The free resources are shares of what this program can exhaust, never of
+// the machine's memory (a loaded desktop with little memory available must
+// not refuse the start): System, the file descriptors against their limit;
+// Gdi, the program's own widgets (windows, controls) against a budget;
+// User, the address space against its limit (100 when there is none).
+
+constexpr std::int64_t kWidgetBudget = 20000;
+
+int FreeShare(std::int64_t used, std::int64_t limit) {
+  if (limit <= 0) return 100;
+  if (used >= limit) return 0;
+  return static_cast<int>((limit - used) * 100 / limit);
+}
+
+std::int64_t OpenFileDescriptors() {
+  std::error_code ec;
+  std::int64_t count = 0;
+  for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    ++count;
+  return count;
+}
+
+std::int64_t FileDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+  return static_cast<std::int64_t>(limit.rlim_cur);
+}
+
+std::int64_t AddressSpaceLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+  return static_cast<std::int64_t>(limit.rlim_cur);
+}
+
+// VmSize of /proc/self/status, in bytes.
+std::int64_t AddressSpaceUsed() {
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("VmSize:", 0) == 0) return std::strtoll(line.c_str() + 7, nullptr, 10) * 1024;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -69,8 +121,12 @@ int FreeResourcePercent(Resource kind) {
       case Resource::User: return resourceOverride->userPercent;
     }
   }
-  auto [available, total] = MemoryFigures();
-  return total > 0 ? static_cast<int>(available * 100 / total) : 100;
+  switch (kind) {
+    case Resource::System: return FreeShare(OpenFileDescriptors(), FileDescriptorLimit());
+    case Resource::Gdi: return FreeShare(QApplication::instance() ? QApplication::allWidgets().size() : 0, kWidgetBudget);
+    case Resource::User: return FreeShare(AddressSpaceUsed(), AddressSpaceLimit());
+  }
+  return 100;
 }
 
 void SetResourceOverride(std::optional<ResourceOverride> figures) { resourceOverride = figures; }
@@ -103,6 +159,47 @@ bool StartProgram(const std::string& hostPath, const std::vector<std::string>& a
   return QProcess::startDetached(info.absoluteFilePath(), args, info.absolutePath());
 }
 
+namespace {
+
+// The one help viewer: a window of the main window's (it stays over it and
+// goes with it), closed by Esc.
+class HelpViewer : public QTextBrowser {
+ public:
+  explicit HelpViewer(QWidget* parent) : QTextBrowser(parent) {
+    setWindowFlags(Qt::Window);
+    setWindowTitle("Kestrel Help");
+    resize(640, 480);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Escape) {
+      close();
+      return;
+    }
+    QTextBrowser::keyPressEvent(e);
+  }
+};
+
+QPointer<HelpViewer> helpViewer;
+
+// Centred over the main window, kept inside the screen.
+void PlaceHelpViewer(HelpViewer& viewer) {
+  QWidget* main = qt::DialogParent();
+  QRect over = main ? main->frameGeometry() : QRect();
+  if (QScreen* screen = QGuiApplication::primaryScreen(); over.isEmpty() && screen) over = screen->availableGeometry();
+  QRect frame(QPoint(0, 0), viewer.size());
+  frame.moveCenter(over.center());
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect room = screen->availableGeometry();
+    frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+    frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+  }
+  viewer.move(frame.topLeft());
+}
+
+}  // namespace
+
 void ShowHelp(const std::string& helpFile, int context) {
   if (const auto& hook = detail::HelpHook()) {
     hook(helpFile, context);
@@ -112,16 +209,36 @@ void ShowHelp(const std::string& helpFile, int context) {
   // Topics are files "<context>.html" in the help folder beside the program.
   std::string stem = helpFile.substr(0, helpFile.find('.'));
   std::string topic = ProgramPath("\\help\\" + stem + "\\" + std::to_string(context) + ".html");
-  auto* viewer = new QTextBrowser;
-  viewer->setAttribute(Qt::WA_DeleteOnClose);
-  viewer->setWindowTitle("Kestrel Help");
+  const bool made = !helpViewer;
+  if (made) helpViewer = new HelpViewer(qt::DialogParent());
+  HelpViewer* viewer = helpViewer.data();
   // Loading the topic by its address lets its links to other topics work.
   if (FileExists(topic))
     viewer->setSource(QUrl::fromLocalFile(QString::fromStdString(topic)));
   else
     viewer->setPlainText(QString("Help topic %1 is not installed.").arg(context));
-  viewer->resize(640, 480);
+  if (made || !viewer->isVisible()) PlaceHelpViewer(*viewer);
   viewer->show();
+  viewer->raise();
+  viewer->activateWindow();
+}
+
+HelpViewerInfo HelpViewerState() {
+  HelpViewerInfo info;
+  if (!QApplication::instance()) return info;
+  for (QWidget* widget : QApplication::allWidgets())
+    if (dynamic_cast<QTextBrowser*>(widget) && widget->isWindow()) ++info.viewers;
+  if (helpViewer && helpViewer->isVisible()) {
+    const QRect frame = helpViewer->frameGeometry();
+    info = {info.viewers, true, frame.x(), frame.y(), frame.width(), frame.height()};
+  }
+  return info;
+}
+
+void PressKeyInHelpViewer(int key) {
+  if (!helpViewer) return;
+  QKeyEvent press(QEvent::KeyPress, key == 27 ? Qt::Key_Escape : key, Qt::NoModifier);
+  QApplication::sendEvent(helpViewer.data(), &press);
 }
 
 std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& pattern) {

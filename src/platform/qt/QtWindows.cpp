@@ -334,6 +334,10 @@ void RestoreWindow(int number) {
   if (ContentWindow* w = Content(number)) w->showNormal();
 }
 
+void ResizeWindow(int number, int width, int height) {
+  if (ContentWindow* w = Content(number)) w->resize(width, height);
+}
+
 void BringToTop(int number) {
   if (number == kToolbarWindow) {
     if (strip) strip->raise();
