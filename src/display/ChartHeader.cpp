@@ -153,9 +153,13 @@ void DrawPositionColumn(Canvas& canvas) {
 void DrawCountsAndCusps(Canvas& canvas) {
   DrawHeaderText(canvas, 10, 180, "Aspects");
   canvas.SetTextColour(ItemColour(kTextGeneral));
+  // The counts are drawn over a transparent background: on 4:3 windows the
+  // wheel's "As" label reaches into their lines and must stay readable.
+  canvas.SetTextBackground(ItemColour(kMainScreen), false);
   const char* labels[] = {"", "Con..", "Opp..", "Tri..", "Squ..", "Sex.."};
   for (int a = 1; a <= 5; ++a)
     DrawTextAt(canvas, 10, 196 + 20 * a, labels[a] + std::to_string(HubAspectCount(a)));
+  canvas.SetTextBackground(ItemColour(kMainScreen), true);
   DrawHeaderText(canvas, 10, 350, "Cusps");
   canvas.SetTextColour(ItemColour(kTextGeneral));
   const int houses[] = {1, 2, 3, 10, 11, 12};

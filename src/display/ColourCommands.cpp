@@ -66,14 +66,12 @@ void SaveScheme() {
   }
 }
 
-// One item: the colour dialog opens on the colour chosen last in this run;
-// Cancel keeps the item's colour. The chart is drawn again either way.
-void EditItem(int window, int item, platform::Colour& lastChosen, platform::Bitmap& kept) {
+// One item: the colour dialog opens on the item's own colour; Cancel keeps
+// it. The chart is drawn again either way.
+void EditItem(int window, int item, platform::Bitmap& kept) {
   PutPictureBack(window, kept);
-  if (std::optional<platform::Colour> chosen = platform::ChooseColour(lastChosen)) {
-    lastChosen = *chosen;
+  if (std::optional<platform::Colour> chosen = platform::ChooseColour(FromColourRef(ColourTable[item])))
     ColourTable[item] = ColourRef(*chosen);
-  }
   ApplyColourTable();
   DrawChartWindow(window);
   kept = platform::WindowImage(window);
@@ -81,12 +79,11 @@ void EditItem(int window, int item, platform::Colour& lastChosen, platform::Bitm
 
 void RunItemMenu(int window) {
   platform::Bitmap kept = platform::WindowImage(window);
-  platform::Colour lastChosen{0, 0, 0};
   while (platform::WindowExists(window)) {
     int item = AskItem(window);
     if (item == kSaveDisplayItem) SaveScheme();
     if (item < 1 || item > kColourItems) return;
-    EditItem(window, item, lastChosen, kept);
+    EditItem(window, item, kept);
   }
 }
 

@@ -247,6 +247,10 @@ TEST_F(ChartTextTest, CountsAndCuspsPanel) {
   EXPECT_EQ(texts, expected);
   EXPECT_EQ(TextPrimitive(canvas, "House12 12Pis34")->y1, display::ToPixel(454 * 1.25));
   EXPECT_EQ(TextPrimitive(canvas, "Sex..12")->y1, display::ToPixel(296 * 1.25));
+  // The counts never paint over the wheel's "As" label, which on 4:3
+  // windows reaches into their lines; the cusps keep their opaque ground.
+  EXPECT_FALSE(TextPrimitive(canvas, "Opp..0")->opaque);
+  EXPECT_TRUE(TextPrimitive(canvas, "House 1 12Ari34")->opaque);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // was drawn.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -115,6 +116,13 @@ TEST_F(DisplayCommandsTest, PrinterAndDefaultScreensRedrawTheChart) {
   EXPECT_EQ(Corner(2), kDefaultScreen);
 }
 
+// A colour reference as the chooser's "rrggbb" (red first).
+std::string Hex(std::uint32_t ref) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02x%02x%02x", ref & 0xff, (ref >> 8) & 0xff, (ref >> 16) & 0xff);
+  return text;
+}
+
 TEST_F(DisplayCommandsTest, EditColoursAppliesAConfirmedColourAtOnce) {
   ChoosePopups(" Select Item ", {display::kPlanets, display::kMainScreen, display::kExitItem});
   AnswerChoosers({"0x00ff00", "0x204060"});
@@ -124,8 +132,9 @@ TEST_F(DisplayCommandsTest, EditColoursAppliesAConfirmedColourAtOnce) {
   EXPECT_EQ(display::ItemColour(display::kPlanets), (platform::Colour{0, 255, 0}));
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].kind, platform::ChooserRequest::Kind::Colour);
-  EXPECT_EQ(requests[0].pattern, "#000000") << "black the first time";
-  EXPECT_EQ(requests[1].pattern, "#00ff00") << "then the colour chosen last";
+  EXPECT_EQ(requests[0].pattern, "#" + Hex(SchemeOf(folder.File("data/default.col"))[display::kPlanets]))
+      << "the dialog opens on the item's own colour, not black";
+  EXPECT_EQ(requests[1].pattern, "#" + Hex(SchemeOf(folder.File("data/default.col"))[display::kMainScreen]));
   int n = services::NewestWindow;
   EXPECT_EQ(platform::WindowCaption(n), "Win." + std::to_string(n - 1) + " Edit Colours");
   EXPECT_EQ(Corner(n), (platform::Colour{0x20, 0x40, 0x60})) << "drawn again in the new colour";
