@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "installer/InstallerState.h"
+#include "platform/FileLines.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
 #include "platform/Files.h"
@@ -49,15 +50,7 @@ std::string TargetFileName(const std::string& path) {
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t nl = bytes.find('\n', start);
-    std::string line = bytes.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
+  for (std::string_view line : platform::SplitFileLines(bytes)) lines.emplace_back(line);
   return lines;
 }
 

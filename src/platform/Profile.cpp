@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/FileLines.h"
 #include "platform/Files.h"
 
 namespace platform {
@@ -25,15 +26,7 @@ std::string Trim(const std::string& s) {
 
 std::vector<std::string> Lines(const std::string& bytes) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t nl = bytes.find('\n', start);
-    std::string line = bytes.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
+  for (std::string_view line : platform::SplitFileLines(bytes)) lines.emplace_back(line);
   return lines;
 }
 
