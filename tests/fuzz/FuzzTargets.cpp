@@ -76,8 +76,10 @@ bool ReadFieldTarget(const std::string& bytes) { return FieldsHold(bytes) && Lin
 // ---- Stored charts ------------------------------------------------------------
 
 // A universal time whose fields are all in range.
+// A year 0 comes through as typed: Data Entry and the chart files take it,
+// and the engine counts it as 1 AD, so it is in range here.
 bool UtInRange(const engine::Moment& ut) {
-  if (ut.month < 1 || ut.month > 12 || ut.year == 0) return false;
+  if (ut.month < 1 || ut.month > 12) return false;
   const engine::MonthTable months = engine::MonthLengthsOf(ut.year, engine::kCommonYearMonths);
   return ut.day >= 1 && ut.day <= months[ut.month] && ut.hour >= 0 && ut.hour <= 23 && ut.minute >= 0 &&
          ut.minute <= 59;
