@@ -35,7 +35,9 @@ const std::map<std::string, int> kLayer = {
 
 // The headers of the platform's core: plain C++, no Qt behind them.
 const std::set<std::string> kPlatformCore = {"platform/Files.h",  "platform/FileLines.h", "platform/Bitmap.h",
-                                             "platform/Canvas.h", "platform/Prompts.h",   "platform/Extent.h"};
+                                             "platform/Canvas.h", "platform/Prompts.h",   "platform/Extent.h",
+                                             "platform/LzFile.h", "platform/Profile.h",   "platform/Drives.h",
+                                             "platform/MenuGroups.h"};
 
 struct Include {
   std::string file;    // path below src/
