@@ -28,6 +28,7 @@
 #include "output/CaptureFile.h"
 #include "output/Clipboard.h"
 #include "output/ReportFile.h"
+#include "texts/TextEdit.h"
 #include "texts/CharacterProfile.h"
 
 namespace app {
@@ -179,14 +180,14 @@ constexpr CommandRow kRows[] = {
     {.id = Id(Command::UseNotepad), .menu = Menu::TextEdit, .label = "Use &Notepad", HANDLER(ToggleEditor)},
     {.id = Id(Command::UseWrite), .menu = Menu::TextEdit, .label = "Use &Write", HANDLER(ToggleEditor)},
     {.id = 603, .menu = Menu::TextEdit, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::EditProfileHouses), .menu = Menu::TextEdit, .label = "&Edit Character Profile - Houses", .handlerName = "EditTextFile"},
-    {.id = Id(Command::EditProfileSigns), .menu = Menu::TextEdit, .label = "E&dit Character Profile - Signs", .handlerName = "EditTextFile"},
-    {.id = Id(Command::EditProfileAspects), .menu = Menu::TextEdit, .label = "Ed&it Character Profile - Aspects", .handlerName = "EditTextFile"},
+    {.id = Id(Command::EditProfileHouses), .menu = Menu::TextEdit, .label = "&Edit Character Profile - Houses", HANDLER(texts::EditProfileHouses)},
+    {.id = Id(Command::EditProfileSigns), .menu = Menu::TextEdit, .label = "E&dit Character Profile - Signs", HANDLER(texts::EditProfileSigns)},
+    {.id = Id(Command::EditProfileAspects), .menu = Menu::TextEdit, .label = "Ed&it Character Profile - Aspects", HANDLER(texts::EditProfileAspects)},
     {.id = 607, .menu = Menu::TextEdit, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::EditPredictionAdverse), .menu = Menu::TextEdit, .label = "Edi&t Prediction Aspects - Adverse", .handlerName = "EditTextFile"},
-    {.id = Id(Command::EditPredictionHarmonious), .menu = Menu::TextEdit, .label = "Edit &Prediction Aspects - Harmonious", .handlerName = "EditTextFile"},
+    {.id = Id(Command::EditPredictionAdverse), .menu = Menu::TextEdit, .label = "Edi&t Prediction Aspects - Adverse", HANDLER(texts::EditAdversePredictions)},
+    {.id = Id(Command::EditPredictionHarmonious), .menu = Menu::TextEdit, .label = "Edit &Prediction Aspects - Harmonious", HANDLER(texts::EditHarmoniousPredictions)},
     {.id = 610, .menu = Menu::TextEdit, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::EditSynastry), .menu = Menu::TextEdit, .label = "Edit &Compatibility Files - Synastry", .handlerName = "EditTextFile"},
+    {.id = Id(Command::EditSynastry), .menu = Menu::TextEdit, .label = "Edit &Compatibility Files - Synastry", HANDLER(texts::EditSynastry)},
     // ---- Windows: the window entries 2..23 are added as windows open ----
     {.id = Id(Command::ChooseWindow), .lastId = kLastWindowEntry, .label = "Window", HANDLER(ChooseWindow)},
     {.id = Id(Command::MultipleWindows), .menu = Menu::Windows, .label = "M&ultiple Windows", HANDLER(ToggleMultipleWindows)},
