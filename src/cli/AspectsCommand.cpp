@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "cli/ChartCommand.h"
+#include "cli/CommandSupport.h"
 #include "aspects/AspectListing.h"
 #include "model/OrbSettings.h"
 #include "model/ChartRecord.h"
@@ -21,8 +22,6 @@ namespace cli {
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kDataError = 1;
 constexpr char kResidentPrefix[] = "--resident-";
 
 struct AspectsOptions {

@@ -32,9 +32,6 @@ namespace cli {
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kDataError = 1;
-
 constexpr char kUsage[] =
     "usage: orrery chart --date TEXT --time TEXT --lat TEXT --lon TEXT [--dst TEXT]\n"
     "                    --zone TEXT [--name TEXT] [--place TEXT] [--houses 0..8]\n"

@@ -16,6 +16,11 @@
 
 namespace cli {
 
+// The exit statuses of the verbs: a usage error or a text the dialogs refuse,
+// and data files that cannot be read.
+inline constexpr int kUsageError = 2;
+inline constexpr int kDataError = 1;
+
 // ProgramDirectory from --program-dir (empty: the folder of the program),
 // then model::StartProgramTables for `program`; false after
 // "orrery VERB: <message>" on standard error.

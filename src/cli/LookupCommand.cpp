@@ -22,9 +22,6 @@ namespace cli {
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kDataError = 1;
-
 // Options of the form --name VALUE, plain flags and one positional text.
 struct Arguments {
   std::map<std::string, std::string> values;

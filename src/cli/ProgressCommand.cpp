@@ -21,8 +21,6 @@ namespace cli {
 
 namespace {
 
-constexpr int kUsageError = 2;
-
 constexpr char kProgressUsage[] =
     "usage: orrery progress --kind P|V|Z|T|M|W|D --target TEXT [--converse] [--daily-angles]\n"
     "                       <the chart options of orrery chart> [--json]\n";

@@ -13,6 +13,7 @@
 #include <ostream>
 
 #include "cli/ChartCommand.h"
+#include "cli/CommandSupport.h"
 #include "cli/ProgressCommand.h"
 #include "model/OrbSettings.h"
 #include "display/ChartHeader.h"
@@ -29,8 +30,6 @@ namespace cli {
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kDataError = 1;
 constexpr int kLargestSide = 8000;
 constexpr int kSmallestSide = 100;
 

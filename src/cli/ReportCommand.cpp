@@ -10,6 +10,7 @@
 
 #include "aspects/FindAspect.h"
 #include "cli/ChartCommand.h"
+#include "cli/CommandSupport.h"
 #include "model/Modes.h"
 #include "model/ProgramData.h"
 #include "output/ReportFile.h"
@@ -20,8 +21,6 @@ namespace cli {
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kDataError = 1;
 constexpr int kLastScopeIndex = 12;
 constexpr int kLowestCpl = 30;
 constexpr int kHighestCpl = 250;

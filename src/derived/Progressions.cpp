@@ -25,6 +25,7 @@
 #include "model/Modes.h"
 #include "model/UniversalTime.h"
 #include "platform/System.h"
+#include "model/TypedText.h"
 
 namespace derived {
 
@@ -172,12 +173,6 @@ std::optional<chart::BirthTable> AskTarget(const chart::BirthTable& natal) {
 
 // ---- The titles -----------------------------------------------------------------
 
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 // The words of a text joined by single blanks.
 std::string ClosedUp(const std::string& text) {
   std::istringstream words(text);
@@ -191,9 +186,9 @@ void TitleDerivedChart(const std::string& converseText, const std::string& kindT
   const std::string& natalName = chart::ChartLabels[chart::kResidentName];
   Progression.AgeText = "AGE " + std::to_string(Progression.AgeInYears).substr(0, 5) + " Yrs";
   chart::ChartLabels[chart::kCurrentName] =
-      Upper(ClosedUp(natalName + " " + converseText + kindText + " " + targetDateText));
+      chart::ToCapitals(ClosedUp(natalName + " " + converseText + kindText + " " + targetDateText));
   Progression.SecondTitle = ClosedUp(natalName + " Progressed " + targetDateText);
-  Progression.KindTitle = Upper(ClosedUp(converseText + kindText));
+  Progression.KindTitle = chart::ToCapitals(ClosedUp(converseText + kindText));
 }
 
 // ---- The progressed chart -------------------------------------------------------

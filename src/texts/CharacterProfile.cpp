@@ -6,7 +6,6 @@
 #include "texts/CharacterProfile.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/AngleText.h"
 #include "engine/Houses.h"
@@ -23,6 +22,7 @@
 #include "platform/Windows.h"
 #include "services/Dialog.h"
 #include "texts/TextFiles.h"
+#include "model/TypedText.h"
 
 namespace texts {
 
@@ -50,11 +50,6 @@ std::string Trimmed(const std::string& text) {
   std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string Capitals(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace
@@ -361,7 +356,7 @@ void WriteCharacterProfile(const ProfileOptions& options, ProfileAspectTest test
   BuildProfileAspectGrid(options, test);
   output::OpenReportFile();
   output::WriteReportLine(" ");
-  output::WriteReportLine(Capitals(" Astrological Profile for " + chart::ChartLabels[chart::kCurrentName]));
+  output::WriteReportLine(chart::ToCapitals(" Astrological Profile for " + chart::ChartLabels[chart::kCurrentName]));
   model::PlanetNames[0] = "ASCENDANT";
   if (!WriteAscendantPart(options)) WritePlanets(options);
   output::WriteReportLine("");

@@ -4,12 +4,12 @@
 #include "texts/TextEdit.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #include "chart/TextInputDialog.h"
 #include "model/Modes.h"
 #include "model/ProgramData.h"
+#include "model/TypedText.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -25,16 +25,8 @@ constexpr int kLastCodePoint = 14;
 constexpr const char* kPlanetQuestion = "Enter Planet [ e.g. Mercury = Mer ]";
 constexpr const char* kAspectQuestion = "Enter Aspect [ e.g. Mer Con Mar ]";
 
-std::string Capitals(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string FirstThree(std::string_view text) { return Capitals(text.substr(0, std::min<std::size_t>(3, text.size()))); }
-
-std::string_view Piece(std::string_view text, std::size_t first, std::size_t count) {
-  return first < text.size() ? text.substr(first, count) : std::string_view();
+std::string FirstThree(std::string_view text) {
+  return chart::ToCapitals(text.substr(0, std::min<std::size_t>(3, text.size())));
 }
 
 // ---- The editor -------------------------------------------------------------
@@ -122,9 +114,9 @@ std::optional<int> FindPointCode(std::string_view code, std::span<const std::str
 
 std::optional<AspectCode> FindAspectCode(std::string_view code, std::span<const std::string> planetNames,
                                          std::span<const std::string> aspectNames) {
-  const std::optional<int> first = FindPointCode(Piece(code, 0, 3), planetNames);
-  const std::optional<int> second = FindPointCode(Piece(code, 8, 3), planetNames);
-  const std::string aspect = FirstThree(Piece(code, 4, 3));
+  const std::optional<int> first = FindPointCode(chart::TextPiece(code, 1, 3), planetNames);
+  const std::optional<int> second = FindPointCode(chart::TextPiece(code, 9, 3), planetNames);
+  const std::string aspect = FirstThree(chart::TextPiece(code, 5, 3));
   if (!first || !second || aspect.size() < 3) return std::nullopt;
   const int last = std::min<int>(kLastAspect, static_cast<int>(aspectNames.size()) - 1);
   for (int a = 1; a <= last; ++a)
