@@ -10,19 +10,6 @@ namespace chart {
 
 namespace {
 
-// BirthFields 1..5, 11, 13 and 14 as the engine's local moment.
-engine::LocalMoment LocalMomentOf(const BirthTable& b) {
-  engine::LocalMoment local;
-  local.hour = b[kHour];
-  local.minute = b[kMinute];
-  local.day = b[kDay];
-  local.month = b[kMonth];
-  local.year = b[kYear];
-  local.lonSide = b[kLonSide];
-  local.daylightSaving = b[kDaylightSaving];
-  local.zoneHours = b[kZoneHours];
-  return local;
-}
 
 // UtFields 1..5 := the moment's date and time; February of the month
 // lengths in force follows its year.
@@ -37,6 +24,19 @@ void StoreUtDate(const engine::Moment& moment) {
 }
 
 }  // namespace
+
+engine::LocalMoment LocalMomentOf(const BirthTable& b) {
+  engine::LocalMoment local;
+  local.hour = b[kHour];
+  local.minute = b[kMinute];
+  local.day = b[kDay];
+  local.month = b[kMonth];
+  local.year = b[kYear];
+  local.lonSide = b[kLonSide];
+  local.daylightSaving = b[kDaylightSaving];
+  local.zoneHours = b[kZoneHours];
+  return local;
+}
 
 engine::Moment MomentOf(const UtTable& ut) {
   engine::Moment moment;

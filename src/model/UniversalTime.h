@@ -1,7 +1,7 @@
 // UniversalTime.h: the Current chart's universal time through the engine's
 // calendar.
 //
-// Exports MomentOf (the engine's Moment of a UtFields table) and the two
+// Exports LocalMomentOf and MomentOf (the engine's Moment of a UtFields table) and the two
 // operations the program runs on the Current chart: LocalToUniversal
 // (UtFields 1..5 from BirthFields) and NormalizeUtDate (UtFields minute,
 // hour, day, month and year back into range). Both use the month lengths in
@@ -9,10 +9,14 @@
 // the resulting year, as the calendar steps leave it.
 #pragma once
 
+#include "engine/LocalTime.h"
 #include "engine/Moment.h"
 #include "model/ChartRecord.h"
 
 namespace chart {
+
+// BirthFields 1..5, 11, 13 and 14 as the engine's local moment.
+engine::LocalMoment LocalMomentOf(const BirthTable& birth);
 
 // UtFields 1..5 and 0 as a Moment: hour, minute, seconds, day, month, year.
 engine::Moment MomentOf(const UtTable& ut);

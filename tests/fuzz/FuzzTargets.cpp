@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +30,8 @@
 #include "model/ProgramState.h"
 #include "model/ReadField.h"
 #include "model/TimeZones.h"
+#include "model/UniversalTime.h"
+#include "platform/FileLines.h"
 #include "platform/LzFile.h"
 #include "platform/Prompts.h"
 #include "texts/TextFiles.h"
@@ -41,10 +42,10 @@ namespace kestrel_fuzz {
 
 namespace {
 
+// The lines of an input by the program's one line rule.
 std::vector<std::string> LinesOf(const std::string& bytes) {
   std::vector<std::string> lines;
-  std::istringstream in(bytes);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string_view line : platform::SplitFileLines(bytes)) lines.emplace_back(line);
   return lines;
 }
 
@@ -89,16 +90,7 @@ bool UtInRange(const engine::Moment& ut) {
 // the result must be in range (a month out of range once indexed past the
 // month table, a huge daylight saving wrapped the 16-bit year).
 bool CastsInRange(const chart::BirthTable& b) {
-  engine::LocalMoment local;
-  local.hour = b[chart::kHour];
-  local.minute = b[chart::kMinute];
-  local.day = b[chart::kDay];
-  local.month = b[chart::kMonth];
-  local.year = b[chart::kYear];
-  local.lonSide = b[chart::kLonSide];
-  local.daylightSaving = b[chart::kDaylightSaving];
-  local.zoneHours = b[chart::kZoneHours];
-  return UtInRange(engine::LocalToUniversal(local, engine::kCommonYearMonths));
+  return UtInRange(engine::LocalToUniversal(chart::LocalMomentOf(b), engine::kCommonYearMonths));
 }
 
 // Each line as a category file's chart line; a chart it accepts reads back
@@ -269,8 +261,7 @@ bool BirthEntryTarget(const std::string& bytes) {
 // 1 June 1990, zone 0); an accepted entry comes through the universal-time
 // arithmetic in range.
 bool TypedSavingTarget(const std::string& bytes) {
-  for (std::string line : LinesOf(bytes)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : LinesOf(bytes)) {
     const chart::BirthEntryTexts texts{"Ann", "01 06 1990", "12 00", "LONDON", "51 30N", "000 05W", line, "0W"};
     const chart::BirthEntry entry = chart::ReadBirthEntry(texts, 0, chart::BirthTable{});
     if (entry.accepted && !CastsInRange(entry.fields)) return false;
