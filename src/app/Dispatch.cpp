@@ -46,9 +46,9 @@ void ApplyLastEffect(const CommandRow& row, int id) {
   if (row.last == Last::Set) model::LastDisplayCommand = static_cast<std::int16_t>(id);
 }
 
-// Runs one command; returns the identifier it re-dispatches, if any.
-std::optional<int> RunCommand(int id) {
-  const CommandRow* row = FindCommandRow(id);
+// Runs the command of a row (null: an identifier without one); returns the
+// identifier it re-dispatches, if any.
+std::optional<int> RunCommand(const CommandRow* row, int id) {
   model::ProgressionCommand = row && (row->flags & kProgressionCommand) != 0;
   if (row == nullptr) return std::nullopt;
   if (row->handler == nullptr) {
@@ -60,8 +60,7 @@ std::optional<int> RunCommand(int id) {
   return redispatch;
 }
 
-bool RefusedOnMonochrome(int id) {
-  const CommandRow* row = FindCommandRow(id);
+bool RefusedOnMonochrome(const CommandRow* row) {
   if (!platform::MonochromeDisplay() || row == nullptr || (row->flags & kColourCommand) == 0) return false;
   platform::Beep();
   return true;
@@ -76,8 +75,9 @@ void DispatchCommand(int id) {
   for (;;) {
     model::CurrentCommand = static_cast<std::int16_t>(id);
     model::Cast.PlanetMask.fill(1);
-    if (RefusedOnMonochrome(id)) return;
-    std::optional<int> redispatch = RunCommand(id);
+    const CommandRow* row = FindCommandRow(id);
+    if (RefusedOnMonochrome(row)) return;
+    std::optional<int> redispatch = RunCommand(row, id);
     if (!redispatch.has_value()) break;
     id = redispatch.value();
   }
