@@ -77,4 +77,11 @@ double ShorterArc(double a, double b, bool* retrograde) {
   return backward ? -arc : arc;
 }
 
+double Midpoint(double a, double b) {
+  double m = std::fabs((a + b) / 2.0);
+  if (std::fabs(a - b) > 180.0) m -= 180.0;
+  if (m < 0.0) m += 360.0;
+  return m;
+}
+
 }  // namespace engine

@@ -75,4 +75,10 @@ double NormalizeHours(double hours);
 // *retrograde (when given) to that backward flag.
 double ShorterArc(double a, double b, bool* retrograde = nullptr);
 
+// The midpoint of two longitudes in degrees on the shorter arc between them:
+// m = abs((a + b) / 2); when abs(a - b) > 180, m - 180, plus 360 when that is
+// negative. Midpoint(350, 10) and Midpoint(10, 350) are 0; Midpoint(0, 180)
+// is 90. The midpoint tables, the composite chart and the searches share it.
+double Midpoint(double a, double b);
+
 }  // namespace engine

@@ -88,5 +88,15 @@ TEST(AngleMath, ShorterArcAcrossZeroAries) {
   EXPECT_FALSE(retro);
 }
 
+TEST(AngleMath, MidpointTakesTheShorterArc) {
+  struct Row { double a, b, expected; };
+  const Row rows[] = {
+      {350.0, 10.0, 0.0}, {10.0, 350.0, 0.0}, {0.0, 180.0, 90.0},
+      {300.0, 100.0, 20.0}, {100.0, 300.0, 20.0}, {20.0, 40.0, 30.0},
+      {170.0, 359.0, 84.5}, {170.0, 340.0, 255.0},
+  };
+  for (const auto& r : rows) EXPECT_DOUBLE_EQ(Midpoint(r.a, r.b), r.expected) << r.a << "/" << r.b;
+}
+
 }  // namespace
 }  // namespace engine
