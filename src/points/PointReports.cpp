@@ -160,13 +160,12 @@ std::string Padded(std::string text, std::size_t width) {
 // Degrees and minutes within the sign, then the sign, as the listing writes them.
 std::string PositionText(double longitude) {
   engine::SplitAngle s = engine::SplitLongitude(longitude);
-  return s.degree + "'" + s.minute + "  " + Padded(model::SignNames[static_cast<std::size_t>(s.sign)], 12);
+  return s.degree + "'" + s.minute + "  " + model::SignNames[static_cast<std::size_t>(s.sign)];
 }
 
 std::string ListLine(const TableEntry& entry) {
-  std::string line = "  " + Padded(entry.label, entry.name.empty() ? 10 : 22) + PositionText(entry.longitude);
-  if (!entry.name.empty()) line += " = " + entry.name;
-  return line;
+  if (entry.name.empty()) return "  " + Padded(entry.label, 10) + PositionText(entry.longitude);
+  return "  " + Padded(entry.label, 22) + Padded(PositionText(entry.longitude), 19) + " = " + entry.name;
 }
 
 // The name an aspect line gives an entry: a midpoint's label, an Arabic point's name.
