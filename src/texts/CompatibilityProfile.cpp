@@ -316,6 +316,18 @@ std::optional<SynastryText> SynastrySection(int p, int q, int a, const MissingFi
   return text;
 }
 
+std::vector<TextRequest> ReachableSynastryTexts(std::span<const std::string> planetNames,
+                                                std::span<const std::string> aspectNames) {
+  std::vector<TextRequest> requests;
+  for (int p = 1; p <= kLastSynastryPoint; ++p)
+    for (int a = 1; a <= kLastMajorAspect; ++a)
+      for (int q = 1; q <= kLastSynastryPoint; ++q)
+        requests.push_back({TextKind::ProfileAspect, SynastryTextPath(p, a, planetNames, aspectNames), q,
+                            "the compatibility profile, first person's point " + std::to_string(p) + " in aspect " +
+                                std::to_string(a) + " with the second person's point " + std::to_string(q)});
+  return requests;
+}
+
 // ---- The report --------------------------------------------------------------
 
 std::string CompatibilityTitle() {

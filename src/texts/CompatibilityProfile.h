@@ -23,10 +23,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "model/ProgramState.h"
 #include "texts/CharacterProfile.h"
+#include "texts/TextFiles.h"
 
 namespace texts {
 
@@ -89,6 +92,12 @@ struct SynastryText {
 // missingFile with its full name.
 using MissingFileReport = std::function<void(const std::string& fullName)>;
 std::optional<SynastryText> SynastrySection(int p, int q, int a, const MissingFileReport& missingFile);
+
+// Every (file, section) pair the profile can ask for, each once: the first
+// person's points 1..13 in the five major aspects, each with the second
+// person's points 1..13, named as the report names them.
+std::vector<TextRequest> ReachableSynastryTexts(std::span<const std::string> planetNames,
+                                                std::span<const std::string> aspectNames);
 
 // Writes the whole profile to the report file (opened and closed here).
 void WriteCompatibilityProfile(ProfileAspectTest test, const MissingFileReport& missingFile);
