@@ -65,7 +65,7 @@ enum DialogControl : int {
   kOptionsGroup = 106, kCancel = 107, kOk = 108
 };
 
-constexpr int kDialogWidth = 400;
+constexpr int kDialogWidth = 520;
 constexpr int kDialogHeight = 250;
 
 int BuildPointDialog(const KindWords& words) {
@@ -77,14 +77,14 @@ int BuildPointDialog(const KindWords& words) {
     platform::AddControl(dialog, {kind, id, text, 0, x, y, w, h});
   };
   const std::string table = words.table;
-  add(ControlKind::Radio, kListRadio, "Calculate " + table + " of Current Chart", 20, 15, 360, 24);
-  add(ControlKind::Radio, kCompareRadio, "Compare Current Chart to " + table + " of Resident Chart", 20, 42, 360, 24);
-  add(ControlKind::Radio, kInterRadio, "Calculate Inter-Aspects of Current Chart", 20, 69, 360, 24);
+  add(ControlKind::Radio, kListRadio, "Calculate " + table + " of Current Chart", 20, 15, 480, 24);
+  add(ControlKind::Radio, kCompareRadio, "Compare Current Chart to " + table + " of Resident Chart", 20, 42, 480, 24);
+  add(ControlKind::Radio, kInterRadio, "Calculate Inter-Aspects of Current Chart", 20, 69, 480, 24);
   add(ControlKind::Group, kOptionsGroup, " Options", 20, 105, 220, 85);
   add(ControlKind::Check, kSortLongitudeBox, "Sort by Longitude", 35, 128, 195, 24);
   add(ControlKind::Check, kSortMembersBox, std::string("Sort by ") + words.members, 35, 155, 195, 24);
-  add(ControlKind::Button, kCancel, "&Cancel", 270, 115, 100, 30);
-  add(ControlKind::DefaultButton, kOk, "&OK", 270, 160, 100, 30);
+  add(ControlKind::Button, kCancel, "&Cancel", 360, 115, 130, 30);
+  add(ControlKind::DefaultButton, kOk, "&OK", 360, 160, 130, 30);
   platform::SetCheck(dialog, kListRadio, true);
   platform::SetCheck(dialog, kSortMembersBox, true);
   return dialog;

@@ -163,6 +163,10 @@ TEST_F(PointCommandTest, EachChoiceOfTheDialogOpensItsReport) {
     std::string caption;
     user.OnDialog(row.command == 155 ? "Midpoint Calculations" : "Arabic Points Calculation", [&](int d) {
       caption = platform::DialogCaption(d);
+      for (const platform::ControlSpec& c : platform::DialogControls(d))
+        if (c.kind == platform::ControlKind::Radio || c.kind == platform::ControlKind::Check) {
+        EXPECT_TRUE(platform::ControlTextFits(d, c.id)) << c.text << " is clipped";
+      }
       platform::PressControl(d, row.radio);
       if (row.sort) platform::PressControl(d, 104);
       platform::PressControl(d, 108);

@@ -254,6 +254,10 @@ TEST_F(CompatibilityCommandTest, DialogOpensWithTheStoredOptionsAndOkShowsTheRep
   const std::string first = chart::ChartLabels[chart::kCurrentName];
   bool groupsApart = false;
   user.OnDialog("Synastry", [&](int d) {
+    for (const platform::ControlSpec& c : platform::DialogControls(d))
+      if (c.kind == platform::ControlKind::Radio || c.kind == platform::ControlKind::Check) {
+        EXPECT_TRUE(platform::ControlTextFits(d, c.id)) << c.text << " is clipped";
+      }
     EXPECT_EQ(platform::ControlText(d, 102), first);
     EXPECT_EQ(platform::ControlText(d, 112), "Second Person");
     EXPECT_TRUE(platform::Checked(d, 103) && platform::Checked(d, 113)) << "birth times correct";
