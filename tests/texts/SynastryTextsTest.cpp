@@ -36,6 +36,8 @@ TEST(SynastryTextsTest, EveryReachableSectionIsInstalledAndSpeaksOfBothPeople) {
   EXPECT_EQ(files.size(), kSynastryFiles);
   EXPECT_EQ(requests.size(), kSynastryFiles * kSectionsPerFile);
   const std::regex female(R"(\b([Ss]he|[Hh]er|[Hh]ers|[Hh]erself)\b)");
+  const std::regex male(R"(\b([Hh]e|[Hh]im|[Hh]is|[Hh]imself)\b)");
+  const texts::SynastryPeople woman{"Ann", "Bob", true};
   std::set<std::string> paragraphs;
   for (const texts::TextRequest& r : requests) {
     const std::string where = r.path + " section " + std::to_string(r.section) + " (" + r.reason + ")";
@@ -54,6 +56,8 @@ TEST(SynastryTextsTest, EveryReachableSectionIsInstalledAndSpeaksOfBothPeople) {
     EXPECT_NE(body.find(texts::kFirstPlaceholder), std::string::npos) << where << ": " << body;
     EXPECT_NE(body.find(texts::kSecondPlaceholder), std::string::npos) << where << ": " << body;
     EXPECT_FALSE(std::regex_search(body, female)) << where << ": " << body;
+    const std::string hers = texts::Personalise(body, woman);
+    EXPECT_FALSE(std::regex_search(hers, male)) << where << ": " << hers;
     EXPECT_TRUE(paragraphs.insert(body).second) << where << ": the same text as another section";
   }
   for (const auto& [path, contents] : files) {
