@@ -29,7 +29,9 @@
 #include "output/Clipboard.h"
 #include "output/ReportFile.h"
 #include "texts/TextEdit.h"
+#include "points/PointReports.h"
 #include "texts/CharacterProfile.h"
+#include "texts/CompatibilityProfile.h"
 
 namespace app {
 
@@ -48,6 +50,7 @@ texts::ProfileAspectHit ProfileAspectTest(double lon1, double lon2) {
 }
 
 std::optional<int> CharacterProfile(int id) { return texts::CharacterProfile(id, ProfileAspectTest); }
+std::optional<int> CompatibilityProfile(int id) { return texts::CompatibilityProfile(id, ProfileAspectTest); }
 
 // The handler of a row and its name, written once.
 #define HANDLER(function) .handler = function, .handlerName = #function
@@ -82,7 +85,8 @@ constexpr CommandRow kRows[] = {
     {.id = Id(Command::CharacterProfile), .menu = Menu::Options, .label = "&Character Profile",
      HANDLER(CharacterProfile), .flags = kTextKind},
     {.id = 124, .menu = Menu::Options, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::CompatibilityProfile), .menu = Menu::Options, .label = "Co&mpatibility Profile", .handlerName = "CompatibilityProfile", .flags = kTextKind},
+    {.id = Id(Command::CompatibilityProfile), .menu = Menu::Options, .label = "Co&mpatibility Profile",
+     HANDLER(CompatibilityProfile), .flags = kTextKind},
     {.id = 126, .menu = Menu::Options, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::RotateChart), .menu = Menu::Options, .label = " R&otate Chart", HANDLER(display::RotateChartCommand)},
     // ---- Aspects ----
@@ -110,9 +114,9 @@ constexpr CommandRow kRows[] = {
     {.id = 152, .menu = Menu::Aspects, .label = "-", .entry = Entry::Separator},
     {.id = 153, .menu = Menu::Aspects, .label = "MIDPOINTS and ARABIC POINTS:", .entry = Entry::Title},
     {.id = 154, .menu = Menu::Aspects, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::MidpointCalculations), .menu = Menu::Aspects, .label = " &Midpoint Calculations", .handlerName = "MidpointsDialog", .last = Last::Keep},
+    {.id = Id(Command::MidpointCalculations), .menu = Menu::Aspects, .label = " &Midpoint Calculations", HANDLER(points::MidpointsDialog), .last = Last::Keep},
     {.id = 156, .menu = Menu::Aspects, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::ArabicPointsCalculation), .menu = Menu::Aspects, .label = " Arabic &Points Calculation", .handlerName = "ArabicPointsDialog", .last = Last::Keep},
+    {.id = Id(Command::ArabicPointsCalculation), .menu = Menu::Aspects, .label = " Arabic &Points Calculation", HANDLER(points::ArabicPointsDialog), .last = Last::Keep},
     // ---- Progression ----
     {.id = Id(Command::MakeCurrentResident), .menu = Menu::Progression, .label = " &Make Current Chart Resident", HANDLER(MakeCurrentResidentCommand)},
     {.id = 162, .menu = Menu::Progression, .label = "-", .entry = Entry::Separator},
@@ -222,7 +226,7 @@ constexpr CommandRow kRows[] = {
     {.id = 243, .menu = Menu::Help, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::Copyright), .menu = Menu::Help, .label = "Cop&yright", HANDLER(ShowAboutBox), .last = Last::Keep},
     // Not in a menu: the reports the midpoint and Arabic point dialogs re-dispatch.
-    {.id = Id(Command::PointReport), .lastId = kLastPointReport, .label = "Midpoint and Arabic Point Reports", .handlerName = "PointReport", .last = Last::Keep, .flags = kTextKind},
+    {.id = Id(Command::PointReport), .lastId = kLastPointReport, .label = "Midpoint and Arabic Point Reports", HANDLER(points::ShowPointReport), .last = Last::Keep, .flags = kTextKind},
 };
 
 #undef HANDLER

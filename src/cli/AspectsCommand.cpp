@@ -12,8 +12,6 @@
 #include "cli/CommandSupport.h"
 #include "aspects/AspectListing.h"
 #include "model/OrbSettings.h"
-#include "model/ChartRecord.h"
-#include "model/ChartSlots.h"
 #include "model/Modes.h"
 #include "output/ReportFile.h"
 #include "platform/Files.h"
@@ -22,12 +20,10 @@ namespace cli {
 
 namespace {
 
-constexpr char kResidentPrefix[] = "--resident-";
-
 struct AspectsOptions {
   int mode = 0;
   bool text = false;
-  std::vector<std::string> chartArgs, residentArgs;
+  ChartPairOptions charts;
 };
 
 int Usage(const std::string& why) {
@@ -39,52 +35,21 @@ int Usage(const std::string& why) {
 // Splits the arguments; --resident-X goes to the Resident chart as --X.
 std::optional<AspectsOptions> ParseOptions(const std::vector<std::string>& args) {
   AspectsOptions o;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+  ChartPairOptions split = SplitResidentOptions(args);
+  o.charts.resident = split.resident;
+  for (std::size_t i = 0; i < split.chart.size(); ++i) {
+    const std::string& arg = split.chart[i];
     if (arg == "--text") {
       o.text = true;
-    } else if (arg == "--mode" && i + 1 < args.size()) {
-      const std::string& mode = args[++i];
+    } else if (arg == "--mode" && i + 1 < split.chart.size()) {
+      const std::string& mode = split.chart[++i];
       o.mode = (mode.size() == 1 && mode[0] >= '1' && mode[0] <= '5') ? mode[0] - '0' : -1;
-    } else if (arg.starts_with(kResidentPrefix)) {
-      o.residentArgs.push_back("--" + arg.substr(sizeof(kResidentPrefix) - 1));
-      if (i + 1 < args.size()) o.residentArgs.push_back(args[++i]);
     } else {
-      o.chartArgs.push_back(arg);
+      o.charts.chart.push_back(arg);
     }
   }
   if (o.mode < 1) return std::nullopt;
   return o;
-}
-
-// The program folder option applies to both charts.
-void ShareProgramDirectory(AspectsOptions& o) {
-  if (o.residentArgs.empty()) return;
-  for (std::size_t i = 0; i + 1 < o.chartArgs.size(); ++i)
-    if (o.chartArgs[i] == "--program-dir") {
-      o.residentArgs.push_back("--program-dir");
-      o.residentArgs.push_back(o.chartArgs[i + 1]);
-    }
-}
-
-// Casts the Resident chart (when given) and then the chart itself.
-int CastBothCharts(const AspectsOptions& o) {
-  if (!o.residentArgs.empty()) {
-    if (const int status = CastChartFromOptions(o.residentArgs, model::kAspectsVerb, "aspects"); status != 0) return status;
-    chart::MakeCurrentResident();
-  }
-  const chart::ResidentRecord resident = chart::Resident;
-  const std::string name = chart::ChartLabels[chart::kResidentName];
-  const std::string place = chart::ChartLabels[chart::kResidentPlace];
-  if (const int status = CastChartFromOptions(o.chartArgs, model::kAspectsVerb, "aspects"); status != 0) return status;
-  if (o.residentArgs.empty()) {
-    chart::MakeCurrentResident();   // compare modes then compare the chart with itself
-  } else {
-    chart::Resident = resident;
-    chart::ChartLabels[chart::kResidentName] = name;
-    chart::ChartLabels[chart::kResidentPlace] = place;
-  }
-  return 0;
 }
 
 int PrintCaptureForm() {
@@ -115,8 +80,8 @@ int PrintTextReport() {
 int RunAspectsCommand(const std::vector<std::string>& args) {
   std::optional<AspectsOptions> options = ParseOptions(args);
   if (!options) return Usage("--mode takes an aspect mode 1..5");
-  ShareProgramDirectory(*options);
-  if (const int status = CastBothCharts(*options); status != 0) return status;
+  if (const int status = CastChartAndResident(options->charts, model::kAspectsVerb, "aspects"); status != 0)
+    return status;
   aspects::SetAspectMode(options->mode);
   return options->text ? PrintTextReport() : PrintCaptureForm();
 }

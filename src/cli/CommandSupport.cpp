@@ -1,12 +1,16 @@
 // CommandSupport.cpp: the program folder and the start of the verbs, the
-// JSON text forms and the Planetary Data lines.
+// JSON text forms, the Planetary Data lines and the casting of a chart with
+// a Resident chart.
 #include "cli/CommandSupport.h"
 
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 
+#include "cli/ChartCommand.h"
 #include "model/ChartHeaderTexts.h"
+#include "model/ChartRecord.h"
+#include "model/ChartSlots.h"
 #include "model/PlanetaryDataLines.h"
 
 namespace cli {
@@ -50,6 +54,52 @@ void PrintPlanetaryDataLines(std::ostream& out) {
     text.erase(text.find_last_not_of(' ') + 1);
     out << text << "\n";
   }
+}
+
+namespace {
+
+constexpr char kResidentPrefix[] = "--resident-";
+
+}  // namespace
+
+ChartPairOptions SplitResidentOptions(const std::vector<std::string>& args) {
+  ChartPairOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.starts_with(kResidentPrefix)) {
+      o.resident.push_back("--" + arg.substr(sizeof(kResidentPrefix) - 1));
+      if (i + 1 < args.size()) o.resident.push_back(args[++i]);
+    } else {
+      o.chart.push_back(arg);
+    }
+  }
+  if (o.resident.empty()) return o;
+  for (std::size_t i = 0; i + 1 < o.chart.size(); ++i)
+    if (o.chart[i] == "--program-dir") {
+      o.resident.push_back("--program-dir");
+      o.resident.push_back(o.chart[i + 1]);
+    }
+  return o;
+}
+
+int CastChartAndResident(const ChartPairOptions& o, model::StartProgram program, const std::string& verb) {
+  if (!o.resident.empty()) {
+    if (const int status = CastChartFromOptions(o.resident, program, verb); status != 0) return status;
+    chart::MakeCurrentResident();
+  }
+  const chart::ResidentRecord resident = chart::Resident;
+  const std::string name = chart::ChartLabels[chart::kResidentName];
+  const std::string place = chart::ChartLabels[chart::kResidentPlace];
+  // Casting the chart starts the tables afresh, so the Resident chart is put back after it.
+  if (const int status = CastChartFromOptions(o.chart, program, verb); status != 0) return status;
+  if (o.resident.empty()) {
+    chart::MakeCurrentResident();
+  } else {
+    chart::Resident = resident;
+    chart::ChartLabels[chart::kResidentName] = name;
+    chart::ChartLabels[chart::kResidentPlace] = place;
+  }
+  return 0;
 }
 
 }  // namespace cli

@@ -3,14 +3,16 @@
 // Exports StartVerb: the program folder (model::FixProgramDirectory) and
 // the program's one start-up of its tables for the verb, with the verb's
 // message on standard error when a data file cannot be read; the JSON text
-// forms of the verbs' objects (JsonNumber, JsonString, JsonArray); and
+// forms of the verbs' objects (JsonNumber, JsonString, JsonArray);
 // PrintPlanetaryDataLines, the Planetary Data listing of the Current chart
-// as text.
+// as text; and the verbs that compare two charts: SplitResidentOptions and
+// CastChartAndResident.
 #pragma once
 
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "model/StartSteps.h"
 
@@ -47,5 +49,21 @@ std::string JsonArray(const Table& table, std::size_t first, std::size_t last) {
 // Lines 1..22 of the Planetary Data listing, built by the display's own
 // code with the zone text the chart header forms, trailing blanks removed.
 void PrintPlanetaryDataLines(std::ostream& out);
+
+// The options of a verb that compares the chart with a Resident chart:
+// every "--resident-X TEXT" becomes "--X TEXT" of the Resident chart, the
+// rest stay the chart's (and the verb's own); --program-dir applies to
+// both charts.
+struct ChartPairOptions {
+  std::vector<std::string> chart;
+  std::vector<std::string> resident;  // empty: no Resident chart given
+};
+ChartPairOptions SplitResidentOptions(const std::vector<std::string>& args);
+
+// Casts the Resident chart (when given) and makes it resident with its name
+// and place, then casts the chart into the Current slot. Without a Resident
+// chart the chart is made resident too, so comparisons compare it with
+// itself. Returns 0, or the exit status after the verb's message.
+int CastChartAndResident(const ChartPairOptions& options, model::StartProgram program, const std::string& verb);
 
 }  // namespace cli

@@ -25,6 +25,7 @@ constexpr int kStyleMultiLine = 8;    // edit fields
 constexpr int kStyleCentered = 16;    // static text
 constexpr int kStyleFixedPitch = 32;  // text in the fixed-pitch face (aligned columns)
 constexpr int kStyleMultiSelect = 64; // list boxes: several lines selected at once
+constexpr int kStyleGroupStart = 128; // radio buttons: the first of a set that exclude each other
 
 struct ControlSpec {
   ControlKind kind = ControlKind::Static;

@@ -26,6 +26,8 @@
 #include "chartfiles/ChartFileDialog.h"
 #include "derived/Animation.h"
 #include "derived/Progressions.h"
+#include "points/PointTables.h"
+#include "texts/CompatibilityProfile.h"
 #include "display/AspectLines.h"
 #include "display/AspectLink.h"
 #include "display/ChartHeader.h"
@@ -209,6 +211,28 @@ const Row kRows[] = {
        derived::Progression.AgeText = "AGE 30.00 Yrs";
      },
      [] { return derived::Progression == derived::ProgressionState{}; }, false},
+    // points
+    {"midpoint and Arabic point tables and the sort",
+     [] {
+       points::Midpoints[1].label = "Sun/Moo";
+       points::ArabicPoints[26].longitude = 12;
+       model::Program.points.SortByLongitude = true;
+     },
+     [] { return model::Program.points == points::PointsTables{}; }, false},
+    // texts
+    {"compatibility profile: options, names and grid",
+     [] {
+       texts::Synastry.Options[texts::kDisplayChoice] = 3;
+       texts::Synastry.IncludeOrbInformation = false;
+       texts::Synastry.FirstName = "Ann";
+       texts::Synastry.Grid[1][2] = 4;
+     },
+     [] {
+       return texts::Synastry.Options[texts::kDisplayChoice] == 1 && texts::Synastry.Options[texts::kFirstMale] == 1 &&
+              texts::Synastry.IncludeOrbInformation && texts::Synastry.FirstName.empty() &&
+              texts::Synastry.Grid[1][2] == 0;
+     },
+     false},
 };
 
 void ChangeEveryRow() {

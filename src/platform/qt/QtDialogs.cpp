@@ -5,6 +5,7 @@
 // unless a test has scripted its answer.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -67,6 +68,7 @@ class DialogWindow : public QDialog {
   DialogWindow(int handle, QWidget* parent) : QDialog(parent), handle_(handle) {}
   std::map<int, QWidget*> controls;
   std::vector<ControlSpec> specs;
+  QButtonGroup* radioGroup = nullptr;  // the group radio buttons now join
 
  protected:
   void closeEvent(QCloseEvent* e) override {
@@ -216,6 +218,13 @@ void AddControl(int dialog, const ControlSpec& spec) {
     control->setFont(qt::MakeFont(fixed));
   }
   if (spec.kind == ControlKind::Group) control->lower();
+  if (spec.kind == ControlKind::Radio) {
+    // A radio button marked as a group's first starts a new set of buttons
+    // that exclude each other; until the first such mark every radio
+    // button of the dialog excludes every other.
+    if (spec.style & kStyleGroupStart) d->radioGroup = new QButtonGroup(d);
+    if (d->radioGroup) d->radioGroup->addButton(static_cast<QAbstractButton*>(control));
+  }
   d->controls[spec.id] = control;
   d->specs.push_back(spec);
 }
