@@ -31,7 +31,7 @@ TEST_F(RenderPictureTest, BandsAndGlyphsShowInTheDefaultScheme) {
     const display::ChartGeometry& g = display::Wheel;
     std::string id = std::to_string(size.width) + "x" + std::to_string(size.height);
     auto at = [&](double lambda, double r) {
-      display::PixelPoint p = display::PolarToScreen(lambda, r * g.S);
+      display::PixelPoint p = display::PolarToScreen(display::WheelChart::kCurrent, lambda, r * g.S);
       return picture.Pixel(p.x, p.y);
     };
     EXPECT_EQ(picture.Pixel(display::ToPixel(g.CX) + 3, display::ToPixel(g.CY) + 3),
@@ -40,7 +40,7 @@ TEST_F(RenderPictureTest, BandsAndGlyphsShowInTheDefaultScheme) {
     EXPECT_EQ(at(62, 0.87), display::ItemColour(display::kWheelFill)) << id;
     EXPECT_EQ(picture.Pixel(2, size.height - 2), display::ItemColour(display::kMainScreen)) << id;
     // Aries' glyph: ink of the glyph colour within its box about 15 degrees.
-    display::PixelPoint aries = display::PolarToScreen(15, 0.82 * g.S);
+    display::PixelPoint aries = display::PolarToScreen(display::WheelChart::kCurrent, 15, 0.82 * g.S);
     int ink = 0, half = static_cast<int>(0.04 * g.S);
     for (int y = aries.y - half; y <= aries.y + half; ++y)
       for (int x = aries.x - half; x <= aries.x + half; ++x)

@@ -57,7 +57,7 @@ TEST(GeometryTest, PolarToScreenPutsCuspOneAtTheLeft) {
   Wheel.CY = 300;
   for (const Row& r : rows) {
     chart::Current.Cusp[1] = r.cusp1;
-    display::PixelPoint p = display::PolarToScreen(r.lambda, 100);
+    display::PixelPoint p = display::PolarToScreen(display::WheelChart::kCurrent, r.lambda, 100);
     EXPECT_EQ(p, (display::PixelPoint{r.x, r.y})) << "cusp 1 " << r.cusp1 << ", longitude " << r.lambda << ": got ("
                                                   << p.x << ", " << p.y << ")";
   }
@@ -99,7 +99,7 @@ TEST_F(WheelTest, SignGlyphColumnFollowsTheSizeUnit) {
 // left of its point at 0.82 S.
 TEST_F(WheelTest, SignGlyphCornerIsOffsetFromItsPoint) {
   platform::RecordingCanvas canvas = WheelFor(200, 800);
-  display::PixelPoint p = display::PolarToScreen(15, 0.82 * 200);
+  display::PixelPoint p = display::PolarToScreen(display::WheelChart::kCurrent, 15, 0.82 * 200);
   Primitive aries = OfKind(canvas, Primitive::Kind::MonoBitmap).front();
   EXPECT_EQ(aries.x1, display::ToPixel(p.x - 7.5));
   EXPECT_EQ(aries.y1, display::ToPixel(p.y - 7.5));
@@ -129,8 +129,8 @@ TEST_F(WheelTest, LongTicksMarkTenDegrees) {
   for (int k : {0, 1, 2, 71}) {
     double lambda = 5.0 * k;
     double outer = (k % 2 == 0 ? 0.75 : 0.725) * Wheel.S;
-    display::PixelPoint a = display::PolarToScreen(lambda, 0.70 * Wheel.S);
-    display::PixelPoint b = display::PolarToScreen(lambda, outer);
+    display::PixelPoint a = display::PolarToScreen(display::WheelChart::kCurrent, lambda, 0.70 * Wheel.S);
+    display::PixelPoint b = display::PolarToScreen(display::WheelChart::kCurrent, lambda, outer);
     EXPECT_EQ(ticks[k].x1, a.x) << "tick at " << lambda;
     EXPECT_EQ(ticks[k].y1, a.y) << "tick at " << lambda;
     EXPECT_EQ(ticks[k].x2, b.x) << "tick at " << lambda;
@@ -194,7 +194,7 @@ TEST_F(WheelTest, AnglesAreThickAxesAndCuspsThinSpokes) {
       bool angle = house % 3 == 1;
       EXPECT_EQ(l.pen.width, angle ? r.axis : 1) << "house " << house << ", " << r.width << " wide";
       display::PixelPoint end =
-          display::PolarToScreen(30.0 * (house - 1), (angle ? 0.99 * 0.97 : 0.70) * Wheel.S);
+          display::PolarToScreen(display::WheelChart::kCurrent, 30.0 * (house - 1), (angle ? 0.99 * 0.97 : 0.70) * Wheel.S);
       EXPECT_EQ(l.x2, end.x) << "house " << house;
       EXPECT_EQ(l.y2, end.y) << "house " << house;
     }
@@ -208,7 +208,7 @@ TEST_F(WheelTest, EqualHouseCuspsBeyond360AreFolded) {
   platform::RecordingCanvas canvas(800, 600);
   display::ComputeGeometry(800, 600, false, false);
   display::DrawHouseSpokes(canvas, false);
-  display::PixelPoint end = display::PolarToScreen(20, 0.70 * Wheel.S);
+  display::PixelPoint end = display::PolarToScreen(display::WheelChart::kCurrent, 20, 0.70 * Wheel.S);
   EXPECT_EQ(OfKind(canvas, Primitive::Kind::Line)[1].x2, end.x);
   EXPECT_EQ(OfKind(canvas, Primitive::Kind::Line)[1].y2, end.y);
 }
