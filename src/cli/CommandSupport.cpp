@@ -1,12 +1,16 @@
 // CommandSupport.cpp: the program folder and the start of the verbs, the
-// JSON text forms and the Planetary Data lines.
+// JSON text forms, the Planetary Data lines and the two charts of the verbs
+// that compare charts.
 #include "cli/CommandSupport.h"
 
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 
+#include "cli/ChartCommand.h"
 #include "model/ChartHeaderTexts.h"
+#include "model/ChartRecord.h"
+#include "model/ChartSlots.h"
 #include "model/PlanetaryDataLines.h"
 
 namespace cli {
@@ -50,6 +54,50 @@ void PrintPlanetaryDataLines(std::ostream& out) {
     text.erase(text.find_last_not_of(' ') + 1);
     out << text << "\n";
   }
+}
+
+namespace {
+
+constexpr char kResidentPrefix[] = "--resident-";
+
+}  // namespace
+
+TwoChartArgs SplitResidentArgs(const std::vector<std::string>& args) {
+  TwoChartArgs split;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!arg.starts_with(kResidentPrefix)) {
+      split.chart.push_back(arg);
+      continue;
+    }
+    split.resident.push_back("--" + arg.substr(sizeof(kResidentPrefix) - 1));
+    if (i + 1 < args.size()) split.resident.push_back(args[++i]);
+  }
+  if (split.resident.empty()) return split;
+  for (std::size_t i = 0; i + 1 < split.chart.size(); ++i)
+    if (split.chart[i] == "--program-dir") split.resident.insert(split.resident.end(), {"--program-dir", split.chart[i + 1]});
+  return split;
+}
+
+int CastBothCharts(const TwoChartArgs& args, model::StartProgram program, const std::string& verb) {
+  if (!args.resident.empty()) {
+    if (const int status = CastChartFromOptions(args.resident, program, verb); status != 0) return status;
+    chart::MakeCurrentResident();
+  }
+  // Casting the chart starts the program's tables again, the Resident slot
+  // with them: it is kept across.
+  const chart::ResidentRecord resident = chart::Resident;
+  const std::string name = chart::ChartLabels[chart::kResidentName];
+  const std::string place = chart::ChartLabels[chart::kResidentPlace];
+  if (const int status = CastChartFromOptions(args.chart, program, verb); status != 0) return status;
+  if (args.resident.empty()) {
+    chart::MakeCurrentResident();
+  } else {
+    chart::Resident = resident;
+    chart::ChartLabels[chart::kResidentName] = name;
+    chart::ChartLabels[chart::kResidentPlace] = place;
+  }
+  return 0;
 }
 
 }  // namespace cli

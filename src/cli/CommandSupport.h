@@ -5,12 +5,14 @@
 // message on standard error when a data file cannot be read; the JSON text
 // forms of the verbs' objects (JsonNumber, JsonString, JsonArray); and
 // PrintPlanetaryDataLines, the Planetary Data listing of the Current chart
-// as text.
+// as text; and the two charts of the verbs that compare charts
+// (SplitResidentArgs, CastBothCharts).
 #pragma once
 
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "model/StartSteps.h"
 
@@ -47,5 +49,20 @@ std::string JsonArray(const Table& table, std::size_t first, std::size_t last) {
 // Lines 1..22 of the Planetary Data listing, built by the display's own
 // code with the zone text the chart header forms, trailing blanks removed.
 void PrintPlanetaryDataLines(std::ostream& out);
+
+// The options of the chart and of the Resident chart: "--resident-X TEXT"
+// goes to the Resident chart as "--X TEXT", every other argument to the
+// chart; the program folder option applies to both.
+struct TwoChartArgs {
+  std::vector<std::string> chart, resident;
+};
+TwoChartArgs SplitResidentArgs(const std::vector<std::string>& args);
+
+// Casts the Resident chart from its options (when there are any) and then
+// the Current chart, as `orrery chart` casts them; without Resident options
+// the Current chart is made resident too, so that the compare modes
+// compare it with itself. Returns 0 or the exit status of the cast that
+// failed (after its message).
+int CastBothCharts(const TwoChartArgs& args, model::StartProgram program, const std::string& verb);
 
 }  // namespace cli

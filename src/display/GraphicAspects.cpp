@@ -4,8 +4,10 @@
 // summary and positions; the whole picture.
 #include "display/GraphicAspects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "aspects/AspectListing.h"
 #include "aspects/FindAspect.h"
@@ -300,6 +302,24 @@ std::string PositionLine(int p, bool fromResident) {
          s.minute;
 }
 
+// "Trine     : 3", or "Tri: 3" in mode 2.
+std::string SummaryLine(int k) {
+  const std::string& name = model::AspectNames[static_cast<std::size_t>(k)];
+  std::string label = Mode() == 2 ? name.substr(0, 3) : name.substr(std::min<std::size_t>(3, name.size()));
+  if (Mode() != 2 && label.size() < 10) label.resize(10, ' ');
+  return label + ": " + std::to_string(aspects::AspectCounts[static_cast<std::size_t>(k)]);
+}
+
+// The furthest right a column of these lines may start (virtual units) and
+// still end inside the canvas, in the font in force: a count of 10 or more
+// at the summary's place on the right would otherwise lose its last digit
+// at the window's edge.
+int RightmostStart(Canvas& canvas, const std::vector<std::string>& lines) {
+  int widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, canvas.TextWidth(line));
+  return static_cast<int>(std::floor((canvas.Width() - widest - 1) / Wheel.SX));
+}
+
 }  // namespace
 
 void DrawGraphicWheel(Canvas& canvas) {
@@ -370,17 +390,15 @@ void DrawGraphicAspectList(Canvas& canvas) {
 
 void DrawGraphicSummary(Canvas& canvas, int x, int y, int step) {
   if (model::DisplayWheelOnly) return;
+  std::vector<std::string> lines;
+  for (int k = 1; k <= aspects::AspectTestCount; ++k) lines.push_back(SummaryLine(k));
+  x = std::min(x, RightmostStart(canvas, lines));
   DrawHeaderText(canvas, x, y, "Summary");
   canvas.SetTextColour(ItemColour(kTextGeneral));
   canvas.SetTextBackground(ItemColour(kMainScreen), false);
   DrawTextAt(canvas, x, y + 15, OneDegreeMode() ? "1 Deg Orb" : "Full Orb");
-  for (int k = 1; k <= aspects::AspectTestCount; ++k) {
-    const std::string& name = model::AspectNames[static_cast<std::size_t>(k)];
-    std::string label = Mode() == 2 ? name.substr(0, 3) : name.substr(std::min<std::size_t>(3, name.size()));
-    if (Mode() != 2 && label.size() < 10) label.resize(10, ' ');
-    DrawTextAt(canvas, x, y + 15 + k * step,
-               label + ": " + std::to_string(aspects::AspectCounts[static_cast<std::size_t>(k)]));
-  }
+  for (int k = 1; k <= aspects::AspectTestCount; ++k)
+    DrawTextAt(canvas, x, y + 15 + k * step, lines[static_cast<std::size_t>(k - 1)]);
 }
 
 void DrawPositionList(Canvas& canvas, const std::string& title, int x, int y0, int step, bool fromResident) {
