@@ -70,8 +70,9 @@ TwoChartArgs SplitResidentArgs(const std::vector<std::string>& args) {
       split.chart.push_back(arg);
       continue;
     }
-    split.resident.push_back("--" + arg.substr(sizeof(kResidentPrefix) - 1));
-    if (i + 1 < args.size()) split.resident.push_back(args[++i]);
+    const std::string option = "--" + arg.substr(sizeof(kResidentPrefix) - 1);
+    split.resident.push_back(option);
+    if (option != "--user" && i + 1 < args.size()) split.resident.push_back(args[++i]);
   }
   if (split.resident.empty()) return split;
   for (std::size_t i = 0; i + 1 < split.chart.size(); ++i)

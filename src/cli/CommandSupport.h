@@ -51,8 +51,9 @@ std::string JsonArray(const Table& table, std::size_t first, std::size_t last) {
 void PrintPlanetaryDataLines(std::ostream& out);
 
 // The options of the chart and of the Resident chart: "--resident-X TEXT"
-// goes to the Resident chart as "--X TEXT", every other argument to the
-// chart; the program folder option applies to both.
+// goes to the Resident chart as "--X TEXT" ("--resident-user" alone, as
+// "--user"), every other argument to the chart; the program folder option
+// applies to both.
 struct TwoChartArgs {
   std::vector<std::string> chart, resident;
 };

@@ -44,22 +44,31 @@ TEST(GeometryTest, TheCentreMovesLeftAndDownBeforeTheWheel) {
   }
 }
 
-// Cusp 1 at the left, the tenth-house side up, longitudes counter-clockwise;
-// any longitude is folded into 0..360 first.
+// Cusp 1 of the chart the wheel is turned to at the left, the tenth-house
+// side up, longitudes counter-clockwise; any longitude is folded into
+// 0..360 first. The other chart's cusp 1 plays no part.
 TEST(GeometryTest, PolarToScreenPutsCuspOneAtTheLeft) {
-  struct Row { double cusp1, lambda; int x, y; } rows[] = {
-      {0, 0, 300, 300},    {0, 90, 400, 400},  {0, 180, 500, 300}, {0, 270, 400, 200},
-      {0, -90, 400, 200},  {0, 450, 400, 400}, {40, 40, 300, 300}, {40, 130, 400, 400},
-      {0, 45, 329, 370},
+  using display::WheelChart;
+  struct Row { WheelChart turnedTo; double currentCusp1, residentCusp1, lambda; int x, y; } rows[] = {
+      {WheelChart::kCurrent, 0, 0, 0, 300, 300},     {WheelChart::kCurrent, 0, 0, 90, 400, 400},
+      {WheelChart::kCurrent, 0, 0, 180, 500, 300},   {WheelChart::kCurrent, 0, 0, 270, 400, 200},
+      {WheelChart::kCurrent, 0, 0, -90, 400, 200},   {WheelChart::kCurrent, 0, 0, 450, 400, 400},
+      {WheelChart::kCurrent, 40, 0, 40, 300, 300},   {WheelChart::kCurrent, 40, 0, 130, 400, 400},
+      {WheelChart::kCurrent, 0, 0, 45, 329, 370},
+      {WheelChart::kResident, 0, 40, 40, 300, 300},  {WheelChart::kResident, 0, 40, 130, 400, 400},
+      {WheelChart::kCurrent, 0, 40, 40, 323, 364},   // 100 sin 310, 100 cos 310 from the centre
   };
   display::ComputeGeometry(800, 600, false, false);
   Wheel.CX = 400;
   Wheel.CY = 300;
   for (const Row& r : rows) {
-    chart::Current.Cusp[1] = r.cusp1;
-    display::PixelPoint p = display::PolarToScreen(display::WheelChart::kCurrent, r.lambda, 100);
-    EXPECT_EQ(p, (display::PixelPoint{r.x, r.y})) << "cusp 1 " << r.cusp1 << ", longitude " << r.lambda << ": got ("
-                                                  << p.x << ", " << p.y << ")";
+    chart::Current.Cusp[1] = r.currentCusp1;
+    chart::Resident.Cusp[1] = r.residentCusp1;
+    display::PixelPoint p = display::PolarToScreen(r.turnedTo, r.lambda, 100);
+    EXPECT_EQ(p, (display::PixelPoint{r.x, r.y}))
+        << (r.turnedTo == WheelChart::kResident ? "Resident" : "Current") << " cusp 1 "
+        << (r.turnedTo == WheelChart::kResident ? r.residentCusp1 : r.currentCusp1) << ", longitude " << r.lambda
+        << ": got (" << p.x << ", " << p.y << ")";
   }
 }
 
