@@ -341,7 +341,7 @@ void DrawOverlayCusps(Canvas& canvas, int mode) {
   for (int k = 1; k <= 12; ++k)
     DrawRadialLine(canvas, turnedTo, engine::NormalizeDegrees(cusps[static_cast<std::size_t>(k)]), 0.05 * Wheel.S,
                    R1());
-  canvas.SetPen({kCuspGrey, PenStyle::Solid, 1});
+  canvas.SetPen({kCuspGrey, PenStyle::Solid, ThinPenWidth()});
   canvas.SetNullBrush();
   DrawCentredCircle(canvas, 0.05 * Wheel.S);
   DrawCentredCircle(canvas, 0.01 * Wheel.S);
@@ -370,7 +370,7 @@ void DrawGraphicPlanets(Canvas& canvas, GraphicSide side) {
     double lambda = outside ? CurrentLongitude(p) : ResidentLongitude(p);
     DrawDot(canvas, ink, DotWidth(column), lambda, rings.dot);
     if (!CompareMode()) DrawDot(canvas, ink, DotWidth(column), lambda, R1() - 3 * Wheel.SY);
-    canvas.SetPen({ink, PenStyle::Solid, 1});
+    canvas.SetPen({ink, PenStyle::Solid, ThinPenWidth()});
     GlyphPlace place = GlyphRowFor(lambda);
     PixelPoint centre = PolarToScreen(TurnedTo(), lambda, rings.firstRow + place.row * rings.rowStep);
     DrawPointGlyphAt(canvas, p, column, centre, ink);
