@@ -270,24 +270,24 @@ int ListColumn() {
   return 3;
 }
 
-// One row of the list: the first point, then each aspect and its second
-// point; x is where the next glyph goes.
+// One row of the list: the first point's glyph, then for each aspect the
+// aspect's glyph and the second point's, one glyph unit g apart.
 void DrawListRow(Canvas& canvas, int i, int y, double g) {
   Colour ink = ItemColour(kTextGeneral), bg = ItemColour(kMainScreen);
   int column = ListColumn();
-  auto side = [&](int p, double fraction) { return ToPixel((p == chart::kFortuna ? 0.75 : fraction) * g); };
+  auto width = [&](int p) { return ToPixel((p == chart::kFortuna ? 0.75 : 1.0) * g); };
   int x = ToPixel(5 * Wheel.S480);
-  DrawPictureGlyph(canvas, GlyphKind::kPlanet, i, column, x, y, side(i, 1), side(i, 1), ink, bg);
+  DrawPictureGlyph(canvas, GlyphKind::kPlanet, i, column, x, y, width(i), width(i), ink, bg);
   for (int j = CompareMode() ? 1 : i + 1; j <= LastFirstPoint(); ++j) {
     if (aspects::AspectedPlanets[j] != 1) continue;
     aspects::AspectResult r = PairAspect(i, j);
     if (r.aspect == 0) continue;
     x += ToPixel(g);
-    int a = ToPixel(0.9 * g);
-    DrawPictureGlyph(canvas, GlyphKind::kAspect, r.aspect, 1, x, y, a, a, ink, bg);
+    int side = ToPixel(0.9 * g);
+    DrawPictureGlyph(canvas, GlyphKind::kAspect, r.aspect, 1, x, y, side, side, ink, bg);
     x += ToPixel(g);
-    int height = j == chart::kFortuna ? ToPixel(0.7 * g) : side(j, 1);
-    DrawPictureGlyph(canvas, GlyphKind::kPlanet, j, column, x, y, side(j, 1), height, ink, bg);
+    int height = j == chart::kFortuna ? ToPixel(0.7 * g) : width(j);
+    DrawPictureGlyph(canvas, GlyphKind::kPlanet, j, column, x, y, width(j), height, ink, bg);
   }
 }
 
