@@ -36,16 +36,18 @@ constexpr int kCloseMinutes = 16;
 
 // ---- Frames ------------------------------------------------------------------
 
+std::int16_t Short(int value) { return static_cast<std::int16_t>(value); }
+
 GridFrame MakeFrame(double x0, double y0, double cw, double ch, int nc, int nr, double dxSX) {
   GridFrame f;
-  f.x0 = ToPixel(x0);
-  f.y0 = ToPixel(y0);
-  f.cw = ToPixel(cw);
-  f.ch = ToPixel(ch);
-  f.nc = nc;
-  f.nr = nr;
-  f.x1 = nc * f.cw + f.x0;
-  f.y1 = nr * f.ch + f.y0;
+  f.x0 = Short(ToPixel(x0));
+  f.y0 = Short(ToPixel(y0));
+  f.cw = Short(ToPixel(cw));
+  f.ch = Short(ToPixel(ch));
+  f.nc = Short(nc);
+  f.nr = Short(nr);
+  f.x1 = Short(nc * f.cw + f.x0);
+  f.y1 = Short(nr * f.ch + f.y0);
   f.dx = ToPixel(f.cw / 2.0 - dxSX * Wheel.SX);
   f.dy = ToPixel(f.ch / 2.0 - 6 * Wheel.SY);
   return f;
@@ -203,7 +205,7 @@ std::string TwoColumns(double value) {
 }  // namespace
 
 GridPoint CellText(const GridFrame& f, int column, int row) {
-  return {static_cast<int>(f.x0 + column * f.cw + f.dx), static_cast<int>(f.y0 + row * f.ch + f.dy)};
+  return {f.x0 + column * f.cw + f.dx, f.y0 + row * f.ch + f.dy};
 }
 
 GridFrame AspectGridFrame() {

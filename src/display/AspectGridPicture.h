@@ -18,16 +18,19 @@
 // parallel of planets i < j in cell (i, j), below the diagonal.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Canvas.h"
 
 namespace display {
 
+// Pixels, 16-bit as the frames are kept; the text offsets 32-bit.
 struct GridFrame {
-  int x0 = 0, y0 = 0;     // top-left corner
-  int cw = 0, ch = 0;     // cell width and height
-  int nc = 0, nr = 0;     // columns and rows
-  int x1 = 0, y1 = 0;     // right edge nc cw + x0, bottom edge nr ch + y0
-  long dx = 0, dy = 0;    // text offset from a cell's corner
+  std::int16_t x0 = 0, y0 = 0;   // top-left corner
+  std::int16_t cw = 0, ch = 0;   // cell width and height
+  std::int16_t nc = 0, nr = 0;   // columns and rows
+  std::int16_t x1 = 0, y1 = 0;   // right edge nc cw + x0, bottom edge nr ch + y0
+  std::int32_t dx = 0, dy = 0;   // text offset from a cell's corner
   friend bool operator==(const GridFrame&, const GridFrame&) = default;
 };
 
