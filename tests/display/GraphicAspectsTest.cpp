@@ -153,4 +153,62 @@ TEST_F(GraphicAspectsTest, ThirteenCrowdedPointsTakeRowsZeroToTwelve) {
     EXPECT_NEAR(radii[k], expected[k], 1.5) << "glyph " << k << " by distance from the centre";
 }
 
+// The outer outlines (r4 and r1) and the 5-degree ticks come with windows
+// wider than 700 pixels: at 650 the band's two outlines and the twelve sign
+// boundaries alone, at 800 four outlines and 72 ticks on either side.
+TEST_F(GraphicAspectsTest, WideWindowsGetTheOuterOutlinesAndTicks) {
+  Switch({1});
+  struct Row { int width; std::size_t outlines, scaleLines; } rows[] = {{650, 2, 12}, {800, 4, 12 + 2 * 72}};
+  for (const Row& r : rows) {
+    platform::RecordingCanvas canvas(r.width, 480);
+    display::DrawGraphicAspects(canvas, 1);
+    std::size_t outlines = 0;
+    for (const Primitive& p : OfKind(canvas, Primitive::Kind::Ellipse))
+      outlines += !p.filled && p.pen.colour == Item(display::kZodiacCusps);
+    EXPECT_EQ(outlines, r.outlines) << r.width;
+    EXPECT_EQ(LinesIn(canvas, Item(display::kScaleLines)).size(), r.scaleLines) << r.width;
+  }
+}
+
+// A conjunction across the compared charts is counted and listed but draws
+// nothing on the wheel; in the single-chart modes it is a small circle.
+TEST_F(GraphicAspectsTest, ACompareConjunctionIsCountedWithoutACircle) {
+  Switch({1, 2});
+  chart::Current.Longitude[1] = 10;
+  chart::Current.Longitude[2] = 200;
+  chart::Resident.Longitude[1] = 100;
+  chart::Resident.Longitude[2] = 12;
+  for (int mode : {4, 1}) {
+    if (mode == 1) chart::Current.Longitude[2] = 12;
+    platform::RecordingCanvas canvas(1024, 768);
+    display::DrawGraphicAspects(canvas, mode);
+    std::size_t circles = 0;
+    for (const Primitive& p : OfKind(canvas, Primitive::Kind::Ellipse)) circles += !p.filled && p.x2 - p.x1 < 20;
+    EXPECT_EQ(aspects::AspectCounts[aspects::kConjunct], 1) << mode;
+    EXPECT_EQ(circles, mode == 1 ? 1u : 0u) << mode;
+  }
+}
+
+// With Display Wheel Only the mode-4 wheel is centred and only the names
+// and the lines are drawn around it.
+TEST_F(GraphicAspectsTest, WheelOnlyCentresTheCompareWheelAndDropsTheColumns) {
+  Switch({1, 2});
+  chart::Current.Longitude[2] = 113;
+  chart::Resident.Longitude[1] = 113;
+  chart::ChartLabels[chart::kCurrentName] = "Ann";
+  chart::ChartLabels[chart::kResidentName] = "Bea";
+  for (bool wheelOnly : {false, true}) {
+    model::DisplayWheelOnly = wheelOnly;
+    platform::RecordingCanvas canvas(1024, 768);
+    display::DrawGraphicAspects(canvas, 4);
+    EXPECT_DOUBLE_EQ(Wheel.CX, wheelOnly ? 512 : 512 + 0.3 * 384) << wheelOnly;
+    EXPECT_TRUE(TextPrimitive(canvas, "Ann")) << wheelOnly;
+    EXPECT_TRUE(TextPrimitive(canvas, "Bea")) << wheelOnly;
+    EXPECT_EQ(TextPrimitive(canvas, "Summary") != nullptr, !wheelOnly) << wheelOnly;
+    EXPECT_EQ(TextPrimitive(canvas, "   OUTER") != nullptr, !wheelOnly) << wheelOnly;
+    EXPECT_FALSE(LinesIn(canvas, Item(display::kHarmoniousLines)).empty()) << wheelOnly << ": the Trine";
+    EXPECT_EQ(BitmapsIn(canvas, Item(display::kTextGeneral)).empty(), wheelOnly) << wheelOnly << ": the list";
+  }
+}
+
 }  // namespace
