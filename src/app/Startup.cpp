@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "aspects/AspectCommands.h"
+#include "display/AspectDisplays.h"
 #include "display/AspectLines.h"
 #include "aspects/AspectListing.h"
 #include "model/AspectSet.h"
@@ -165,7 +166,7 @@ void RedrawByKind(int n, int kind) {
   OutputWindow = n;
   const CommandRow* row = FindCommandRow(kind);
   switch (row ? row->redraw : Redraw::Chart) {
-    case Redraw::AspectDisplay: aspects::RedrawAspectDisplay(n, kind); break;
+    case Redraw::AspectDisplay: display::RedrawAspectDisplay(n, kind); break;
     case Redraw::PlanetaryData: display::DrawPlanetaryDataWindow(n); break;
     case Redraw::GlyphKey: DrawGlyphKeyWindow(n); break;
     case Redraw::Chart: display::DrawChartWindow(n); break;

@@ -2,22 +2,19 @@
 //
 // A grid command outside text mode opens a GRID window, a grid command in
 // text mode a TEXT window with the listing and its interpretations, a
-// graphic command a GRAPHIC window. Grid and graphic windows show the
-// listing of their mode as their picture.
+// graphic command a GRAPHIC window. The pictures of grid and graphic
+// windows are drawn by the window's kind through the shell's redraw
+// (display/AspectDisplays.h), which sits above this subsystem.
 #include "aspects/AspectCommands.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "aspects/AspectListing.h"
-#include "model/Colours.h"
 #include "model/Modes.h"
 #include "services/WindowTable.h"
 #include "output/CaptureFile.h"
 #include "output/ReportFile.h"
 #include "output/TextWindows.h"
-#include "platform/Windows.h"
 #include "model/CommandIds.h"
 
 namespace aspects {
@@ -29,32 +26,11 @@ using model::Id;
 
 constexpr int kLastGridCommand = Id(Command::GridCompareOneDegree);
 constexpr int kTextKindFactor = 10;
-constexpr std::size_t kContinuationIndent = 11;   // under the first entry of a point's line
 
-// A listing line cut into pieces of at most width characters; the pieces
-// after the first are indented.
-std::vector<std::string> Wrapped(const std::string& line, std::size_t width) {
-  std::vector<std::string> pieces;
-  std::string rest = line;
-  std::string indent;
-  width = std::max(width, kContinuationIndent + 10);
-  while (indent.size() + rest.size() > width) {
-    std::size_t room = width - indent.size();
-    std::size_t cut = rest.rfind(' ', room);
-    if (cut == std::string::npos || cut == 0) cut = room;
-    pieces.push_back(indent + rest.substr(0, cut));
-    rest = rest.substr(cut);
-    rest.erase(0, rest.find_first_not_of(' '));
-    indent.assign(kContinuationIndent, ' ');
-  }
-  pieces.push_back(indent + rest);
-  return pieces;
-}
-
+// The picture is drawn by the window's kind, as a repaint of the newest
+// window draws it; the paint the new window causes is skipped.
 void DrawGridOrGraphic(int n, int c) {
-  SetAspectMode(c);
-  DrawListingPicture(n);
-  services::SnapshotWindow();
+  services::RedrawWindow(n, c);
   if (services::MultipleWindows) services::PaintSkipCount = 1;
 }
 
@@ -102,30 +78,6 @@ std::optional<int> RunAspectCommand(int c) {
   }
   model::LastDisplayCommand = static_cast<std::int16_t>(c);
   return std::nullopt;
-}
-
-void RedrawAspectDisplay(int n, int kind) {
-  SetAspectMode(kind);
-  if (model::TextMode && kind <= kLastGridCommand) {
-    output::RepaintTextWindow(n);
-    return;
-  }
-  DrawListingPicture(n);
-}
-
-void DrawListingPicture(int n) {
-  if (!platform::WindowExists(n)) return;
-  std::vector<std::string> lines = AspectListingLines();
-  platform::Canvas& canvas = platform::WindowCanvas(n);
-  output::CharacterCell cell = output::TextCharacterCell(canvas);
-  canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), display::TextPaper);
-  canvas.SetTextColour(display::TextInk);
-  canvas.SetTextBackground(display::TextPaper, false);
-  auto columns = static_cast<std::size_t>(std::max(1.0, canvas.Width() / cell.width - 1));
-  int row = 0;
-  for (const std::string& line : lines)
-    for (const std::string& piece : Wrapped(" " + line, columns)) canvas.Text(0, cell.height * row++, piece);
-  platform::RefreshWindow(n);
 }
 
 }  // namespace aspects

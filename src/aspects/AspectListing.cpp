@@ -200,11 +200,18 @@ std::string ListParallels() {
       ParallelOrbs[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = d;
       std::string closeness =
           AspectMode == 3 ? std::to_string(static_cast<long long>(std::floor(d * kMinutesPerDegree))) : "0";
-      std::string letter = SameSide(di, dj) ? "P" : "C";
+      std::string letter = ParallelLetter(i, j);
       line += First3(PointName(i)) + " " + letter + " " + First3(PointName(j)) + " " + closeness + " :: ";
     }
   }
   return line;
+}
+
+std::string ParallelLetter(int i, int j) {
+  return SameSide(chart::Current.Declination[static_cast<std::size_t>(i)],
+                  chart::Current.Declination[static_cast<std::size_t>(j)])
+             ? "P"
+             : "C";
 }
 
 std::string SummaryLine() {

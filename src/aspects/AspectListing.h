@@ -5,7 +5,7 @@
 // ranges, ModeTitle, NameLine, OrbUnit, OrbText, AspectCounts), GridMode,
 // ParallelOrbs, and ListAspects (to the report file in text mode, to the
 // Disk Capture File otherwise), AspectListingLines (the capture form in
-// memory), ListParallels and SummaryLine. The mode and listing state are
+// memory), ListParallels, ParallelLetter and SummaryLine. The mode and listing state are
 // members of the program state (model::Program.aspects, start-up values in
 // model/AspectState.h).
 //
@@ -78,6 +78,10 @@ std::vector<std::string> AspectListingLines();
 // less: "P" for a parallel (same side), "C" for a contra-parallel, with the
 // closeness "0", or whole minutes in mode 3.
 std::string ListParallels();
+
+// "P" when the Current chart's declinations of points i and j lie on the
+// same side of the equator (a parallel), else "C" (a contra-parallel).
+std::string ParallelLetter(int i, int j);
 
 // " SUMMARY: Con.n  Opp.n  Tri.n  Sqr.n  Sex.n" from AspectCounts.
 std::string SummaryLine();

@@ -8,7 +8,6 @@
 #include <iostream>
 #include <optional>
 
-#include "cli/ChartCommand.h"
 #include "cli/CommandSupport.h"
 #include "aspects/AspectListing.h"
 #include "model/OrbSettings.h"
@@ -23,7 +22,7 @@ namespace {
 struct AspectsOptions {
   int mode = 0;
   bool text = false;
-  ChartPairOptions charts;
+  std::vector<std::string> rest;   // the options of the two charts
 };
 
 int Usage(const std::string& why) {
@@ -32,20 +31,17 @@ int Usage(const std::string& why) {
   return kUsageError;
 }
 
-// Splits the arguments; --resident-X goes to the Resident chart as --X.
 std::optional<AspectsOptions> ParseOptions(const std::vector<std::string>& args) {
   AspectsOptions o;
-  ChartPairOptions split = SplitResidentOptions(args);
-  o.charts.resident = split.resident;
-  for (std::size_t i = 0; i < split.chart.size(); ++i) {
-    const std::string& arg = split.chart[i];
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (arg == "--text") {
       o.text = true;
-    } else if (arg == "--mode" && i + 1 < split.chart.size()) {
-      const std::string& mode = split.chart[++i];
+    } else if (arg == "--mode" && i + 1 < args.size()) {
+      const std::string& mode = args[++i];
       o.mode = (mode.size() == 1 && mode[0] >= '1' && mode[0] <= '5') ? mode[0] - '0' : -1;
     } else {
-      o.charts.chart.push_back(arg);
+      o.rest.push_back(arg);
     }
   }
   if (o.mode < 1) return std::nullopt;
@@ -80,7 +76,8 @@ int PrintTextReport() {
 int RunAspectsCommand(const std::vector<std::string>& args) {
   std::optional<AspectsOptions> options = ParseOptions(args);
   if (!options) return Usage("--mode takes an aspect mode 1..5");
-  if (const int status = CastChartAndResident(options->charts, model::kAspectsVerb, "aspects"); status != 0)
+  if (const int status = CastBothCharts(SplitResidentArgs(options->rest), model::kAspectsVerb, "aspects");
+      status != 0)
     return status;
   aspects::SetAspectMode(options->mode);
   return options->text ? PrintTextReport() : PrintCaptureForm();

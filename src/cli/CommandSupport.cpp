@@ -1,6 +1,6 @@
 // CommandSupport.cpp: the program folder and the start of the verbs, the
-// JSON text forms, the Planetary Data lines and the casting of a chart with
-// a Resident chart.
+// JSON text forms, the Planetary Data lines and the two charts of the verbs
+// that compare charts.
 #include "cli/CommandSupport.h"
 
 #include <cmath>
@@ -62,37 +62,36 @@ constexpr char kResidentPrefix[] = "--resident-";
 
 }  // namespace
 
-ChartPairOptions SplitResidentOptions(const std::vector<std::string>& args) {
-  ChartPairOptions o;
+TwoChartArgs SplitResidentArgs(const std::vector<std::string>& args) {
+  TwoChartArgs split;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.starts_with(kResidentPrefix)) {
-      o.resident.push_back("--" + arg.substr(sizeof(kResidentPrefix) - 1));
-      if (i + 1 < args.size()) o.resident.push_back(args[++i]);
-    } else {
-      o.chart.push_back(arg);
+    if (!arg.starts_with(kResidentPrefix)) {
+      split.chart.push_back(arg);
+      continue;
     }
+    const std::string option = "--" + arg.substr(sizeof(kResidentPrefix) - 1);
+    split.resident.push_back(option);
+    if (option != "--user" && i + 1 < args.size()) split.resident.push_back(args[++i]);
   }
-  if (o.resident.empty()) return o;
-  for (std::size_t i = 0; i + 1 < o.chart.size(); ++i)
-    if (o.chart[i] == "--program-dir") {
-      o.resident.push_back("--program-dir");
-      o.resident.push_back(o.chart[i + 1]);
-    }
-  return o;
+  if (split.resident.empty()) return split;
+  for (std::size_t i = 0; i + 1 < split.chart.size(); ++i)
+    if (split.chart[i] == "--program-dir") split.resident.insert(split.resident.end(), {"--program-dir", split.chart[i + 1]});
+  return split;
 }
 
-int CastChartAndResident(const ChartPairOptions& o, model::StartProgram program, const std::string& verb) {
-  if (!o.resident.empty()) {
-    if (const int status = CastChartFromOptions(o.resident, program, verb); status != 0) return status;
+int CastBothCharts(const TwoChartArgs& args, model::StartProgram program, const std::string& verb) {
+  if (!args.resident.empty()) {
+    if (const int status = CastChartFromOptions(args.resident, program, verb); status != 0) return status;
     chart::MakeCurrentResident();
   }
+  // Casting the chart starts the program's tables again, the Resident slot
+  // with them: it is kept across.
   const chart::ResidentRecord resident = chart::Resident;
   const std::string name = chart::ChartLabels[chart::kResidentName];
   const std::string place = chart::ChartLabels[chart::kResidentPlace];
-  // Casting the chart starts the tables afresh, so the Resident chart is put back after it.
-  if (const int status = CastChartFromOptions(o.chart, program, verb); status != 0) return status;
-  if (o.resident.empty()) {
+  if (const int status = CastChartFromOptions(args.chart, program, verb); status != 0) return status;
+  if (args.resident.empty()) {
     chart::MakeCurrentResident();
   } else {
     chart::Resident = resident;

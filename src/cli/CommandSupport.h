@@ -3,10 +3,10 @@
 // Exports StartVerb: the program folder (model::FixProgramDirectory) and
 // the program's one start-up of its tables for the verb, with the verb's
 // message on standard error when a data file cannot be read; the JSON text
-// forms of the verbs' objects (JsonNumber, JsonString, JsonArray);
+// forms of the verbs' objects (JsonNumber, JsonString, JsonArray); and
 // PrintPlanetaryDataLines, the Planetary Data listing of the Current chart
-// as text; and the verbs that compare two charts: SplitResidentOptions and
-// CastChartAndResident.
+// as text; and the two charts of the verbs that compare charts
+// (SplitResidentArgs, CastBothCharts).
 #pragma once
 
 #include <cstddef>
@@ -50,20 +50,20 @@ std::string JsonArray(const Table& table, std::size_t first, std::size_t last) {
 // code with the zone text the chart header forms, trailing blanks removed.
 void PrintPlanetaryDataLines(std::ostream& out);
 
-// The options of a verb that compares the chart with a Resident chart:
-// every "--resident-X TEXT" becomes "--X TEXT" of the Resident chart, the
-// rest stay the chart's (and the verb's own); --program-dir applies to
-// both charts.
-struct ChartPairOptions {
-  std::vector<std::string> chart;
-  std::vector<std::string> resident;  // empty: no Resident chart given
+// The options of the chart and of the Resident chart: "--resident-X TEXT"
+// goes to the Resident chart as "--X TEXT" ("--resident-user" alone, as
+// "--user"), every other argument to the chart; the program folder option
+// applies to both.
+struct TwoChartArgs {
+  std::vector<std::string> chart, resident;
 };
-ChartPairOptions SplitResidentOptions(const std::vector<std::string>& args);
+TwoChartArgs SplitResidentArgs(const std::vector<std::string>& args);
 
-// Casts the Resident chart (when given) and makes it resident with its name
-// and place, then casts the chart into the Current slot. Without a Resident
-// chart the chart is made resident too, so comparisons compare it with
-// itself. Returns 0, or the exit status after the verb's message.
-int CastChartAndResident(const ChartPairOptions& options, model::StartProgram program, const std::string& verb);
+// Casts the Resident chart from its options (when there are any) and then
+// the Current chart, as `orrery chart` casts them; without Resident options
+// the Current chart is made resident too, so that the compare modes
+// compare it with itself. Returns 0 or the exit status of the cast that
+// failed (after its message).
+int CastBothCharts(const TwoChartArgs& args, model::StartProgram program, const std::string& verb);
 
 }  // namespace cli

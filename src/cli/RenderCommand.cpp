@@ -10,16 +10,20 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "cli/ChartCommand.h"
 #include "cli/CommandSupport.h"
 #include "cli/ProgressCommand.h"
 #include "model/OrbSettings.h"
+#include "display/AspectGridPicture.h"
 #include "display/ChartHeader.h"
 #include "display/ChartWindow.h"
+#include "display/ColourCommands.h"
 #include "model/Colours.h"
 #include "model/Glyphs.h"
+#include "display/GraphicAspects.h"
 #include "display/PlanetaryData.h"
 #include "model/Modes.h"
 #include "platform/Export.h"
@@ -37,14 +41,23 @@ constexpr char kUsage[] =
     "usage: orrery render --out FILE.png|FILE.pdf --size WIDTHxHEIGHT [--kind chart|planetary]\n"
     "                     <the chart options of orrery chart>\n"
     "                     [--progress-kind P|V|Z|T|M|W|D --target TEXT [--converse] [--daily-angles]\n"
-    "                      [--natal-display]]\n";
+    "                      [--natal-display]]\n"
+    "       orrery render --out FILE.png|FILE.pdf --size WIDTHxHEIGHT --kind grid|graphic --mode 1..5\n"
+    "                     <the chart options of orrery chart> [--resident-<chart option> TEXT ...]\n"
+    "                     [--overlay-cusps]\n"
+    "       either form also takes [--printer-screen]: the printer colour scheme in place of the default\n";
 
 // ---- Options -----------------------------------------------------------------
+
+enum class PictureKind { kChart, kPlanetary, kGrid, kGraphic };
 
 struct RenderOptions {
   std::string out;
   int width = 0, height = 0;
-  bool planetary = false;
+  PictureKind kind = PictureKind::kChart;
+  int aspectMode = 0;                   // 1..5 for the grid and graphic pictures
+  bool overlayCusps = false;            // " &Overlay Cusps"
+  bool printerScreen = false;           // "&Printer Screen" in place of the default scheme
   std::vector<std::string> chartArgs;   // everything else, for orrery chart
   ProgressOptions progress;             // the derived chart drawn instead, if any
   bool natalDisplay = false;            // " Pro&gressed to Natal Display"
@@ -73,13 +86,50 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return width >= kSmallestSide && height >= kSmallestSide && width <= kLargestSide && height <= kLargestSide;
 }
 
+std::optional<PictureKind> KindOf(const std::string& kind) {
+  if (kind == "chart") return PictureKind::kChart;
+  if (kind == "planetary") return PictureKind::kPlanetary;
+  if (kind == "grid") return PictureKind::kGrid;
+  if (kind == "graphic") return PictureKind::kGraphic;
+  return std::nullopt;
+}
+
+bool IsAspectPicture(PictureKind kind) { return kind == PictureKind::kGrid || kind == PictureKind::kGraphic; }
+
+bool HasResidentOptions(const std::vector<std::string>& args) {
+  for (const std::string& arg : args)
+    if (arg.starts_with("--resident-")) return true;
+  return false;
+}
+
+// The options of the aspect pictures: a mode 1..5, and the Resident chart's
+// options and the overlay only with them.
+bool CheckAspectOptions(const RenderOptions& o, const std::string& mode) {
+  if (!IsAspectPicture(o.kind)) {
+    if (!mode.empty() || o.overlayCusps || HasResidentOptions(o.chartArgs))
+      return Usage("--mode, --overlay-cusps and --resident-... go with --kind grid or graphic");
+    return true;
+  }
+  if (mode.size() != 1 || mode[0] < '1' || mode[0] > '5') return Usage("--mode takes an aspect mode 1..5");
+  if (o.progress.kind != 0) return Usage("--progress-kind goes with --kind chart or planetary");
+  return true;
+}
+
 bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
-  std::string size, kind = "chart";
+  std::string size, kind = "chart", mode;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    std::string* value = arg == "--out" ? &o.out : arg == "--size" ? &size : arg == "--kind" ? &kind : nullptr;
-    if (arg == "--natal-display") {
-      o.natalDisplay = true;
+    std::string* value = arg == "--out"    ? &o.out
+                         : arg == "--size" ? &size
+                         : arg == "--kind" ? &kind
+                         : arg == "--mode" ? &mode
+                                           : nullptr;
+    bool* flag = arg == "--natal-display"    ? &o.natalDisplay
+                 : arg == "--overlay-cusps"  ? &o.overlayCusps
+                 : arg == "--printer-screen" ? &o.printerScreen
+                                             : nullptr;
+    if (flag) {
+      *flag = true;
       continue;
     }
     if (!value) {
@@ -94,13 +144,16 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
   if (!ParseSize(size, o.width, o.height))
     return Usage("--size takes WIDTHxHEIGHT, each side " + std::to_string(kSmallestSide) + ".." +
                  std::to_string(kLargestSide) + " pixels");
-  if (kind != "chart" && kind != "planetary") return Usage("--kind takes chart or planetary");
-  o.planetary = kind == "planetary";
+  std::optional<PictureKind> picture = KindOf(kind);
+  if (!picture) return Usage("--kind takes chart, planetary, grid or graphic");
+  o.kind = *picture;
   if (!TakeProgressOptions(o.chartArgs, "--progress-kind", "render", o.progress)) {
     std::cerr << kUsage;
     return false;
   }
   if (o.natalDisplay && o.progress.kind == 0) return Usage("--natal-display goes with --progress-kind");
+  if (!CheckAspectOptions(o, mode)) return false;
+  if (IsAspectPicture(o.kind)) o.aspectMode = mode[0] - '0';
   return true;
 }
 
@@ -108,14 +161,19 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
 
 platform::Bitmap DrawPicture(const RenderOptions& o) {
   platform::InitHost();
+  if (o.printerScreen) display::SwitchToPrinterScheme();
   std::unique_ptr<platform::Canvas> canvas =
       platform::CreateImageCanvas(o.width, o.height, display::ItemColour(display::kMainScreen));
   model::DisplayWheelOnly = false;
-  if (o.planetary) {
-    display::ZoneText = display::FormZoneText();
-    display::DrawPlanetaryData(*canvas);
-  } else {
-    display::DrawChartWindow(*canvas);
+  model::OverlayCusps = o.overlayCusps;
+  switch (o.kind) {
+    case PictureKind::kPlanetary:
+      display::ZoneText = display::FormZoneText();
+      display::DrawPlanetaryData(*canvas);
+      break;
+    case PictureKind::kGrid: display::DrawAspectGrid(*canvas, o.aspectMode); break;
+    case PictureKind::kGraphic: display::DrawGraphicAspects(*canvas, o.aspectMode); break;
+    case PictureKind::kChart: display::DrawChartWindow(*canvas); break;
   }
   return platform::CanvasImage(*canvas);
 }
@@ -127,9 +185,11 @@ int RunRenderCommand(const std::vector<std::string>& args) {
   if (!ParseOptions(args, options)) return kUsageError;
   // Pictures are drawn off the screen; no display is needed.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  const int status = options.progress.kind != 0
-                         ? CastProgressedChart(options.chartArgs, options.progress, model::kRenderVerb, "render")
-                         : CastChartFromOptions(options.chartArgs, model::kRenderVerb, "render");
+  const int status =
+      options.progress.kind != 0 ? CastProgressedChart(options.chartArgs, options.progress, model::kRenderVerb, "render")
+      : IsAspectPicture(options.kind)
+          ? CastBothCharts(SplitResidentArgs(options.chartArgs), model::kRenderVerb, "render")
+          : CastChartFromOptions(options.chartArgs, model::kRenderVerb, "render");
   if (status != 0) return status;
   model::ProgressedToNatal = options.natalDisplay;
   std::string error;

@@ -10,9 +10,13 @@
 // derived chart exactly as `orrery progress --kind` makes it (with
 // --natal-display drawn as the bi-wheel, the natal chart's points in a ring
 // around it), then draws the chart window
-// picture (or, with --kind planetary, the Planetary Data window) for a
+// picture (or, with --kind planetary, the Planetary Data window; with
+// --kind grid or graphic the GRID or GRAPHIC window of aspect mode 1..5,
+// the Resident chart cast from the --resident- options as `orrery aspects`
+// casts it, or the chart itself without them) for a
 // client area of WIDTH x HEIGHT pixels with the program's own drawing code,
-// offscreen, in the default colour scheme, and writes it as a PNG picture
+// offscreen, in the default colour scheme (the printer colour scheme with
+// --printer-screen), and writes it as a PNG picture
 // or a one-page PDF. Exit status 0; 2 for a usage error or a refused birth
 // text; 1 when a data file cannot be read or the picture cannot be written.
 #pragma once

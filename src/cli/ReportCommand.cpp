@@ -173,9 +173,9 @@ void ReportMissingFile(const std::string& fullName) {
 }
 
 int PrintCompatibility(const ReportOptions& o) {
-  ChartPairOptions charts = SplitResidentOptions(o.chartArgs);
+  TwoChartArgs charts = SplitResidentArgs(o.chartArgs);
   if (charts.resident.empty()) return Usage("compatibility needs the second person's chart (--resident-...)");
-  if (const int status = CastChartAndResident(charts, model::kAspectsVerb, "report"); status != 0) return status;
+  if (const int status = CastBothCharts(charts, model::kAspectsVerb, "report"); status != 0) return status;
   if (o.cpl) model::CPL = static_cast<std::int16_t>(*o.cpl);
   texts::Synastry.Options[texts::kDisplayChoice] = static_cast<std::int16_t>(
       o.strongOnly ? texts::kDisplayStrongOnly : o.defaultOrbs ? texts::kDisplayDefault : texts::kDisplayUser);

@@ -80,8 +80,8 @@ void ScreenLine(platform::Canvas& canvas, platform::Colour colour, std::int16_t 
 
 }  // namespace
 
-void DrawAspectLine(platform::Canvas& canvas, int a, int i, int j, double lambda1, double r1, double lambda2,
-                    double r2, int mode) {
+void DrawAspectLine(platform::Canvas& canvas, WheelChart turnedTo, int a, int i, int j, double lambda1, double r1,
+                    double lambda2, double r2, int mode) {
   if (a < kConjunct || a > kLastDrawnAspect) return;
   platform::Colour colour = AspectColour(a, i, j);
   std::int16_t style = AspectLineStyles[static_cast<std::size_t>(a)];
@@ -91,12 +91,12 @@ void DrawAspectLine(platform::Canvas& canvas, int a, int i, int j, double lambda
   if (a == kConjunct) {
     if (mode != 1 && mode != 3 && mode != 5) return;
     canvas.SetPen({colour, platform::PenStyle::Solid, display::ThinPenWidth()});
-    Circle(canvas, display::PolarToScreen(lambda1, r1),
+    Circle(canvas, display::PolarToScreen(turnedTo, lambda1, r1),
            static_cast<int>(std::trunc(kGraphicCircleSX * display::Wheel.SX)));
     return;
   }
-  display::PixelPoint p1 = display::PolarToScreen(lambda1, r1);
-  display::PixelPoint p2 = display::PolarToScreen(lambda2, r2);
+  display::PixelPoint p1 = display::PolarToScreen(turnedTo, lambda1, r1);
+  display::PixelPoint p2 = display::PolarToScreen(turnedTo, lambda2, r2);
   if (display::PrintState.printing) {
     PrintedLine(canvas, colour, style, p1, p2);
   } else {
@@ -123,9 +123,10 @@ void DrawHubAspectLines(platform::Canvas& canvas) {
       ++AspectCounts[static_cast<std::size_t>(r.aspect)];
       if (r.aspect == kConjunct) {
         canvas.SetPen({AspectColour(kConjunct, i, j), platform::PenStyle::Solid, 1});
-        Circle(canvas, display::PolarToScreen(lon[static_cast<std::size_t>(i)], kCircleRadius * S), circleSize);
+        Circle(canvas, display::PolarToScreen(WheelChart::kCurrent, lon[static_cast<std::size_t>(i)], kCircleRadius * S),
+               circleSize);
       }
-      DrawAspectLine(canvas, r.aspect, i, j, lon[static_cast<std::size_t>(i)], lineRadius,
+      DrawAspectLine(canvas, WheelChart::kCurrent, r.aspect, i, j, lon[static_cast<std::size_t>(i)], lineRadius,
                      lon[static_cast<std::size_t>(j)], lineRadius, r.aspect == kConjunct ? 0 : 1);
     }
   }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+#include "display/Geometry.h"
 #include "model/Colours.h"
 #include "model/ProgramState.h"
 #include "platform/Canvas.h"
@@ -29,9 +30,10 @@ inline std::int16_t& HubSunMoonAspect = model::Program.display.HubSunMoonAspect;
 // pixel further left each time; when printing solid, or doubled dash-dot
 // where the style is dotted. A conjunction is a circle of radius 4 SX at
 // (lambda1, r1) only in modes 1, 3 and 5; in any other mode it only sets
-// its colour. Aspects 10..16 and numbers outside 1..16 draw nothing.
-void DrawAspectLine(platform::Canvas& canvas, int a, int i, int j, double lambda1, double r1, double lambda2,
-                    double r2, int mode);
+// its colour. Aspects 10..16 and numbers outside 1..16 draw nothing. The
+// points lie on a wheel turned to the chart's cusp 1.
+void DrawAspectLine(platform::Canvas& canvas, WheelChart turnedTo, int a, int i, int j, double lambda1, double r1,
+                    double lambda2, double r2, int mode);
 
 // The aspect lines in the hub of the chart wheel: the planets 1..10 of the
 // Current chart tested for aspects 1..6 at the configured orbs, lines at

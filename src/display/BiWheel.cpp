@@ -67,7 +67,7 @@ void ClaimInnerLabels() {
 // point letters.
 void DrawAngleText(Canvas& canvas, int i, double lambda, const GlyphRings& rings) {
   const GlyphPlace place = GlyphRowFor(lambda);
-  const PixelPoint p = PolarToScreen(lambda, rings.firstRing - place.row * rings.rowStep);
+  const PixelPoint p = PolarToScreen(WheelChart::kCurrent, lambda, rings.firstRing - place.row * rings.rowStep);
   const std::string text = i == chart::kAscendant ? "As" : "Mc";
   canvas.Text(p.x - canvas.TextWidth(text) / 2, p.y - ToPixel(Wheel.cellHeight / 1.5) / 2, text);
 }
@@ -110,7 +110,7 @@ void DrawResidentPoints(Canvas& canvas) {
   for (int i = 1; i <= chart::kFortuna; ++i) {
     if (aspects::ActivePlanets[i] != 1) continue;
     const double lambda = PlacedLongitude(chart::Resident.Longitude[i]);
-    DrawRadialLine(canvas, lambda, kRingInner * Wheel.S, rings.dotRadius);
+    DrawRadialLine(canvas, WheelChart::kCurrent, lambda, kRingInner * Wheel.S, rings.dotRadius);
     if (i == chart::kAscendant || i == chart::kMidHeaven) {
       DrawAngleText(canvas, i, lambda, rings);
     } else {

@@ -28,6 +28,10 @@ void SetSizeUnit(ChartGeometry& g, double S) {
   g.GlyphSize = g.S / 204 * 12;
 }
 
+double CuspOne(WheelChart turnedTo) {
+  return turnedTo == WheelChart::kResident ? chart::Resident.Cusp[1] : chart::Current.Cusp[1];
+}
+
 }  // namespace
 
 void ComputeGeometry(int width, int height, bool maximised, bool wheelOnly) {
@@ -55,8 +59,8 @@ void ShiftWheelCentre(bool wheelOnly, bool glyphKeyLayout) {
 
 // A hair is added away from zero so that a value meant to be whole, such as
 // the 400 of 300 + 100 sin 90 degrees, is not cut to 399 by rounding noise.
-PixelPoint PolarToScreen(double lambda, double R) {
-  double a = engine::NormalizeDegrees(lambda + 270 - chart::Current.Cusp[1]);
+PixelPoint PolarToScreen(WheelChart turnedTo, double lambda, double R) {
+  double a = engine::NormalizeDegrees(lambda + 270 - CuspOne(turnedTo));
   double rad = a * engine::kRadPerDegExact;
   return {ToPixel(Wheel.CX + R * std::sin(rad)), ToPixel(Wheel.CY + R * std::cos(rad))};
 }

@@ -10,7 +10,7 @@
 //
 // Units: pixels (doubles, truncated toward zero once per primitive); the
 // virtual screen is 640 x 480 units; longitudes in degrees. The wheel puts
-// cusp 1 at the left, the Mid Heaven side at the top, and longitudes grow
+// cusp 1 of the chart it is turned to at the left, the Mid Heaven side at the top, and longitudes grow
 // counter-clockwise.
 #pragma once
 
@@ -45,10 +45,15 @@ struct PixelPoint {
   friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
 
+// The chart a wheel is turned to: its cusp 1 lies at the left. The chart
+// wheel is the Current chart's; the graphic aspects window compares two
+// charts on the Resident chart's.
+enum class WheelChart { kCurrent, kResident };
+
 // The pixel point of longitude lambda at radius R (pixels) from the centre,
-// relative to cusp 1 of the Current chart; any longitude is brought into
+// on a wheel turned to the chart's cusp 1; any longitude is brought into
 // 0..360 first.
-PixelPoint PolarToScreen(double lambda, double R);
+PixelPoint PolarToScreen(WheelChart turnedTo, double lambda, double R);
 
 
 // A thin pen: 1 pixel, 2 when printing at full resolution on a page at

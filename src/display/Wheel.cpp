@@ -68,7 +68,7 @@ void DrawSignGlyphs(Canvas& canvas) {
   platform::Colour bg = ItemColour(FillsSuppressed() ? kMainScreen : kWheelFill);
   double o = (0.90 - 0.75) * Wheel.S / 4;
   for (int k = 1; k <= 12; ++k) {
-    PixelPoint p = PolarToScreen(30.0 * k - 15, 0.82 * Wheel.S);
+    PixelPoint p = PolarToScreen(WheelChart::kCurrent, 30.0 * k - 15, 0.82 * Wheel.S);
     int x = ToPixel(p.x - o), y = ToPixel(p.y - o);
     if (!PrintState.printing && Wheel.S < 80) {
       int side = ToPixel(Wheel.GlyphSize * 1.3);
@@ -89,14 +89,14 @@ void DrawDegreeScale(Canvas& canvas) {
   int longStep = fine ? 5 : 10;
   for (int lambda = 0; lambda < 360; lambda += step) {
     double outer = lambda % longStep == 0 ? 0.75 : 0.725;
-    DrawRadialLine(canvas, lambda, 0.70 * Wheel.S, outer * Wheel.S);
+    DrawRadialLine(canvas, WheelChart::kCurrent, lambda, 0.70 * Wheel.S, outer * Wheel.S);
   }
 }
 
 void DrawSignBoundaries(Canvas& canvas) {
   canvas.SetPen({ItemColour(kZodiacCusps), PenStyle::Solid, ThinPenWidth()});
   for (int lambda = 0; lambda < 360; lambda += 30)
-    DrawRadialLine(canvas, lambda, 0.75 * Wheel.S, 0.90 * Wheel.S);
+    DrawRadialLine(canvas, WheelChart::kCurrent, lambda, 0.75 * Wheel.S, 0.90 * Wheel.S);
 }
 
 bool IsAngle(int house) { return house == 1 || house == 4 || house == 7 || house == 10; }
@@ -109,9 +109,9 @@ void DrawCentredCircle(Canvas& canvas, double R) {
   canvas.Ellipse(ToPixel(Wheel.CX - R), ToPixel(Wheel.CY - R), ToPixel(Wheel.CX + R), ToPixel(Wheel.CY + R));
 }
 
-void DrawRadialLine(Canvas& canvas, double lambda, double r1, double r2) {
-  PixelPoint a = PolarToScreen(lambda, r1);
-  PixelPoint b = PolarToScreen(lambda, r2);
+void DrawRadialLine(Canvas& canvas, WheelChart turnedTo, double lambda, double r1, double r2) {
+  PixelPoint a = PolarToScreen(turnedTo, lambda, r1);
+  PixelPoint b = PolarToScreen(turnedTo, lambda, r2);
   canvas.Line(a.x, a.y, b.x, b.y);
 }
 
@@ -136,7 +136,7 @@ void DrawHouseSpokes(Canvas& canvas, bool withHub) {
     double lambda = engine::NormalizeDegrees(chart::Current.Cusp[house]);
     bool angle = IsAngle(house);
     canvas.SetPen({spokes, PenStyle::Solid, angle ? axisWidth : ThinPenWidth()});
-    DrawRadialLine(canvas, lambda, 0.30 * Wheel.S, (angle ? 0.99 * 0.97 : 0.70) * Wheel.S);
+    DrawRadialLine(canvas, WheelChart::kCurrent, lambda, 0.30 * Wheel.S, (angle ? 0.99 * 0.97 : 0.70) * Wheel.S);
   }
   if (!withHub) return;
   canvas.SetPen({spokes, PenStyle::Solid, ThinPenWidth()});

@@ -10,6 +10,7 @@
 //   0.30 and 0.26 the hub, 0.96 the outer end of the angle axes.
 #pragma once
 
+#include "display/Geometry.h"
 #include "platform/Canvas.h"
 
 namespace display {
@@ -27,7 +28,8 @@ bool FillsSuppressed();
 // brush in force.
 void DrawCentredCircle(platform::Canvas& canvas, double R);
 
-// A line along longitude lambda from radius r1 to radius r2 (pixels).
-void DrawRadialLine(platform::Canvas& canvas, double lambda, double r1, double r2);
+// A line along longitude lambda from radius r1 to radius r2 (pixels), on a
+// wheel turned to the chart's cusp 1.
+void DrawRadialLine(platform::Canvas& canvas, WheelChart turnedTo, double lambda, double r1, double r2);
 
 }  // namespace display

@@ -79,11 +79,11 @@ bool DrawAngleLabel(Canvas& canvas, int i, double lambda, const GlyphRings& ring
   canvas.SetTextBackground(ItemColour(kMainScreen), false);
   int system = model::Cast.HouseSystem;
   if (i == chart::kAscendant) {
-    PixelPoint p = PolarToScreen(lambda, (0.93 + 0.099) * Wheel.S);
+    PixelPoint p = PolarToScreen(WheelChart::kCurrent, lambda, (0.93 + 0.099) * Wheel.S);
     canvas.Text(ToPixel(p.x - rings.halfCell), ToPixel(p.y - rings.halfCell - 3 * Wheel.S480), "As");
     return system == engine::kMorinus || system == engine::kMeridian;
   }
-  PixelPoint p = PolarToScreen(lambda, (0.93 + 0.07) * Wheel.S);
+  PixelPoint p = PolarToScreen(WheelChart::kCurrent, lambda, (0.93 + 0.07) * Wheel.S);
   canvas.Text(ToPixel(p.x - rings.halfCell), ToPixel(p.y - rings.halfCell), "Mc");
   return system == engine::kEqualHouse || system == engine::kMorinus;
 }
@@ -93,7 +93,7 @@ void DrawPointLetter(Canvas& canvas, int i, double lambda) {
   canvas.SetTextColour(ItemColour(kWheelSpokes));
   canvas.SetTextBackground(ItemColour(kMainScreen), false);
   std::string letter = i == chart::kVertex ? "V" : "E";
-  PixelPoint p = PolarToScreen(lambda, 0.93 * Wheel.S + Wheel.cellWidth / 1.5);
+  PixelPoint p = PolarToScreen(WheelChart::kCurrent, lambda, 0.93 * Wheel.S + Wheel.cellWidth / 1.5);
   int height = ToPixel(Wheel.cellHeight / 1.5);
   canvas.Text(p.x - canvas.TextWidth(letter) / 2, p.y - height / 2, letter);
 }
@@ -101,14 +101,14 @@ void DrawPointLetter(Canvas& canvas, int i, double lambda) {
 void DrawDot(Canvas& canvas, int i, double lambda, const GlyphRings& rings, const SizeClass& size) {
   SelectWheelFont(canvas);
   canvas.SetPen({PointColour(i), platform::PenStyle::Solid, DotPenWidth(size)});
-  PixelPoint p = PolarToScreen(lambda, rings.dotRadius);
+  PixelPoint p = PolarToScreen(WheelChart::kCurrent, lambda, rings.dotRadius);
   canvas.Line(p.x, p.y, p.x + 1, p.y + 1);
 }
 
 void DrawGlyph(Canvas& canvas, int i, double lambda, const GlyphRings& rings, const SizeClass& size,
                platform::Colour fg, platform::Colour bg) {
   GlyphPlace place = GlyphRowFor(lambda);
-  PixelPoint p = PolarToScreen(lambda, rings.firstRing - place.row * rings.rowStep);
+  PixelPoint p = PolarToScreen(WheelChart::kCurrent, lambda, rings.firstRing - place.row * rings.rowStep);
   int x = ToPixel(p.x - rings.halfCell), y = ToPixel(p.y - rings.halfCell);
   if (PrintState.printing || Wheel.S > 360 || size.stretched) {
     double side = size.glyphSide;

@@ -4,8 +4,9 @@
 // Exports the types of the aspect tables (SwitchSet, FlagSaveTable,
 // OrbTable, ParallelOrbTable), kAspectCount, and AspectTables
 // (model::Program.aspects): the switch sets with the kept copy (named in
-// model/AspectSet.h), the orb tables (model/OrbTables.h) and the state of the
-// aspect modes and listings (aspects/AspectListing.h). Every switch starts
+// model/AspectSet.h), the orb tables (model/OrbTables.h), the state of the
+// aspect modes and listings (aspects/AspectListing.h) and the tables of the
+// aspect grid (aspects/AspectGrid.h, AspectGridTable and OrbGridTable). Every switch starts
 // on, the orbs at 0 until start-up loads them. Data types only.
 #pragma once
 
@@ -38,6 +39,17 @@ struct FlagSaveTable {
 };
 
 using OrbTable = std::array<double, 17>;  // index 0..16 (AspectIndex)
+
+// The tables of the aspect grid, [row point][column point], points 1..14.
+constexpr int kGridPoints = 14;
+using AspectGridTable = std::array<std::array<std::int16_t, kGridPoints + 1>, kGridPoints + 1>;
+using OrbGridTable = std::array<std::array<double, kGridPoints + 1>, kGridPoints + 1>;
+
+constexpr OrbGridTable NoGridOrbs() {
+  OrbGridTable table{};
+  for (auto& row : table) row.fill(-1);
+  return table;
+}
 
 // ParallelOrbs[i][j], planets 1..10; -1 where no parallel was found.
 using ParallelOrbTable = std::array<std::array<double, 11>, 11>;
@@ -73,6 +85,11 @@ struct AspectTables {
   std::array<std::int16_t, 17> AspectCounts{};
   bool GridMode = false;
   ParallelOrbTable ParallelOrbs = NoParallels();
+
+  // The aspect grid (aspects/AspectGrid.h).
+  AspectGridTable AspectGrid{};
+  OrbGridTable OrbGrid = NoGridOrbs();
+  AspectGridTable ApplyingGrid{};
 
   bool operator==(const AspectTables&) const = default;
 };

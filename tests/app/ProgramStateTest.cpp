@@ -14,6 +14,7 @@
 
 #include "Harness.h"
 #include "app/Startup.h"
+#include "aspects/AspectGrid.h"
 #include "aspects/AspectListing.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/Dst.h"
@@ -157,6 +158,12 @@ const Row kRows[] = {
     {"aspect listing: counts and parallels",
      [] { aspects::AspectCounts[1] = 4; aspects::ParallelOrbs[1][2] = 0.5; },
      [] { return aspects::AspectCounts[1] == 0 && aspects::ParallelOrbs[1][2] == -1; }, false},
+    {"aspect grid: the three tables",
+     [] { aspects::AspectGrid[1][2] = 3; aspects::OrbGrid[1][2] = 0.5; aspects::ApplyingGrid[1][2] = 1; },
+     [] {
+       return aspects::AspectGrid[1][2] == 0 && aspects::OrbGrid[1][2] == -1 && aspects::ApplyingGrid[1][2] == 0;
+     },
+     false},
     // display
     {"colours: the table and the program colours",
      [] { display::ColourTable[1] = 0xffffff; display::TextInk = {1, 2, 3}; },

@@ -7,6 +7,9 @@
 #include "AspectTables.h"
 #include "aspects/AspectCommands.h"
 #include "aspects/AspectListing.h"
+#include "display/AspectGridPicture.h"
+#include "display/Geometry.h"
+#include "model/Colours.h"
 #include "app/Dispatch.h"
 #include "services/WindowTable.h"
 #include "output/ReportFile.h"
@@ -106,6 +109,30 @@ TEST_F(AspectCommandsTest, ATextListingReachesTheCaptureFileAfterItsClosingLine)
   EXPECT_EQ(lines[0], std::string(74, '-'));
   EXPECT_EQ((Lines(lines.begin() + 1, lines.begin() + 6)),
             (Lines{" Test Chart", "-----------", " ", "ASPECTS TO 1 DEG..", " "}));
+}
+
+// The GRID window shows the aspect grid, the GRAPHIC window the wheel of
+// the graphic display; " &Overlay Cusps" is read when the graphic window is
+// drawn again (every cusp of the fixture at 0 degrees: one grey line to the
+// left of the centre).
+TEST_F(AspectCommandsTest, GridAndGraphicWindowsDrawTheirPictures) {
+  app::DispatchCommand(137);
+  int n = services::NewestWindow;
+  const display::GridFrame f = display::AspectGridFrame();
+  EXPECT_EQ(platform::WindowImage(n).Pixel(f.x0, f.y0 + f.ch + f.ch / 2), display::ItemColour(display::kTextGeneral))
+      << "the grid's left edge";
+
+  app::DispatchCommand(147);
+  n = services::NewestWindow;
+  const double S = display::Wheel.S;
+  display::PixelPoint band = display::PolarToScreen(display::WheelChart::kCurrent, 32, 0.60 * S);
+  display::PixelPoint hub = display::PolarToScreen(display::WheelChart::kCurrent, 0, 0.30 * S);
+  EXPECT_EQ(platform::WindowImage(n).Pixel(band.x, band.y), display::ItemColour(display::kWheelFill));
+  EXPECT_EQ(platform::WindowImage(n).Pixel(hub.x, hub.y), display::ItemColour(display::kMainScreen));
+  app::DispatchCommand(145);
+  ASSERT_TRUE(model::OverlayCusps);
+  services::RedrawWindow(n, services::WindowKind[n]);
+  EXPECT_EQ(platform::WindowImage(n).Pixel(hub.x, hub.y), (platform::Colour{75, 75, 75})) << "the overlaid cusp";
 }
 
 TEST_F(AspectCommandsTest, TheNewestAspectWindowIsSetUpAgainWhenRedrawn) {

@@ -81,7 +81,7 @@ TEST_F(AspectLinesTest, SunConjunctMoonIsACircleNearTheHub) {
   EXPECT_TRUE(Of(canvas, Primitive::Kind::Line).empty());
   std::vector<Primitive> circles = Of(canvas, Primitive::Kind::Ellipse);
   ASSERT_EQ(circles.size(), 1u);
-  display::PixelPoint centre = display::PolarToScreen(100, 0.28 * display::Wheel.S);
+  display::PixelPoint centre = display::PolarToScreen(display::WheelChart::kCurrent, 100, 0.28 * display::Wheel.S);
   int r = static_cast<int>(std::trunc(0.015 * display::Wheel.S));
   EXPECT_EQ((std::array<int, 4>{circles[0].x1, circles[0].y1, circles[0].x2, circles[0].y2}),
             (std::array<int, 4>{centre.x - r, centre.y - r, centre.x + r, centre.y + r}));
@@ -103,8 +103,8 @@ TEST_F(AspectLinesTest, HubLinesThickenWithTheWindowWidth) {
     display::DrawHubAspectLines(canvas);
     std::vector<Primitive> lines = Of(canvas, Primitive::Kind::Line);
     ASSERT_EQ(static_cast<int>(lines.size()), row.copies) << row.width;
-    display::PixelPoint p1 = display::PolarToScreen(0, HubLineRadius());
-    display::PixelPoint p2 = display::PolarToScreen(90, HubLineRadius());
+    display::PixelPoint p1 = display::PolarToScreen(display::WheelChart::kCurrent, 0, HubLineRadius());
+    display::PixelPoint p2 = display::PolarToScreen(display::WheelChart::kCurrent, 90, HubLineRadius());
     for (int k = 0; k < row.copies; ++k) {
       EXPECT_EQ((std::array<int, 4>{lines[k].x1, lines[k].y1, lines[k].x2, lines[k].y2}),
                 (std::array<int, 4>{p1.x - k, p1.y, p2.x - k, p2.y}))
@@ -166,7 +166,7 @@ TEST_F(AspectLinesTest, AspectsTenToSixteenAreNeverDrawn) {
   for (int a = 10; a <= 16; ++a)
     for (int mode = 0; mode <= 5; ++mode) {
       RecordingCanvas canvas(800, 600);
-      display::DrawAspectLine(canvas, a, 1, 2, 0, 100, 72, 100, mode);
+      display::DrawAspectLine(canvas, display::WheelChart::kCurrent, a, 1, 2, 0, 100, 72, 100, mode);
       EXPECT_TRUE(canvas.Primitives().empty()) << "aspect " << a << " mode " << mode;
     }
 }
@@ -175,13 +175,13 @@ TEST_F(AspectLinesTest, ConjunctionsDrawTheirCircleOnlyInTheSingleChartGraphicMo
   model::ConjunctionNature[7][8] = 2;
   for (int mode = 0; mode <= 5; ++mode) {
     RecordingCanvas canvas(800, 600);
-    display::DrawAspectLine(canvas, 1, 7, 8, 40, 150, 42, 150, mode);
+    display::DrawAspectLine(canvas, display::WheelChart::kCurrent, 1, 7, 8, 40, 150, 42, 150, mode);
     bool single = mode == 1 || mode == 3 || mode == 5;
     std::vector<Primitive> circles = Of(canvas, Primitive::Kind::Ellipse);
     ASSERT_EQ(circles.size(), single ? 1u : 0u) << "mode " << mode;
     EXPECT_TRUE(Of(canvas, Primitive::Kind::Line).empty()) << "mode " << mode;
     if (!single) continue;
-    display::PixelPoint c = display::PolarToScreen(40, 150);
+    display::PixelPoint c = display::PolarToScreen(display::WheelChart::kCurrent, 40, 150);
     int r = static_cast<int>(std::trunc(4 * display::Wheel.SX));
     EXPECT_EQ(circles[0].x1, c.x - r) << "mode " << mode;
     EXPECT_EQ(circles[0].y2, c.y + r) << "mode " << mode;
@@ -209,7 +209,7 @@ TEST_F(AspectLinesTest, ColoursAndStylesOfTheStandardAndContrastRows) {
     if (contrast) display::InstallContrastLineStyles(); else display::InstallStandardLineStyles();
     for (const Row& row : rows) {
       RecordingCanvas canvas(600, 450);
-      display::DrawAspectLine(canvas, row.aspect, 1, 2, 0, 100, 90, 100, 1);
+      display::DrawAspectLine(canvas, display::WheelChart::kCurrent, row.aspect, 1, 2, 0, 100, 90, 100, 1);
       std::vector<Primitive> lines = Of(canvas, Primitive::Kind::Line);
       ASSERT_EQ(lines.size(), 1u) << row.aspect;
       EXPECT_EQ(lines[0].pen, (platform::Pen{row.colour, contrast ? row.contrast : row.standard, 1}))
@@ -242,10 +242,10 @@ TEST_F(AspectLinesTest, PrintedLines) {
     SetWidth(2400);   // printing ignores the window's SX for the copies
     display::PrintState = {true, row.pageWidth, row.pageWidth, false, false, row.fullResolution};
     RecordingCanvas canvas(row.pageWidth, row.pageWidth);
-    display::DrawAspectLine(canvas, row.aspect, 1, 2, 0, 300, 180, 300, 1);
+    display::DrawAspectLine(canvas, display::WheelChart::kCurrent, row.aspect, 1, 2, 0, 300, 180, 300, 1);
     std::vector<Primitive> lines = Of(canvas, Primitive::Kind::Line);
     ASSERT_EQ(lines.size(), row.lines) << row.id;
-    display::PixelPoint p1 = display::PolarToScreen(0, 300);
+    display::PixelPoint p1 = display::PolarToScreen(display::WheelChart::kCurrent, 0, 300);
     for (std::size_t k = 0; k < lines.size(); ++k) {
       EXPECT_EQ(lines[k].pen, row.pen) << row.id;
       EXPECT_EQ(lines[k].x1, p1.x - static_cast<int>(k)) << row.id << " copy " << k;

@@ -45,7 +45,7 @@ TEST_F(ChartWindowAspectsTest, SunConjunctMoonShowsTheHubCircleAndTheCount) {
   display::DrawChartWindow(canvas);
   EXPECT_TRUE(HasText(canvas, "Con..1"));
   EXPECT_TRUE(HasText(canvas, "Squ..0"));
-  display::PixelPoint centre = display::PolarToScreen(100, 0.28 * display::Wheel.S);
+  display::PixelPoint centre = display::PolarToScreen(display::WheelChart::kCurrent, 100, 0.28 * display::Wheel.S);
   int r = static_cast<int>(std::trunc(0.015 * display::Wheel.S));
   bool circle = false;
   for (const Primitive& p : canvas.Primitives())

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/AspectsCommand.h"
+#include "cli/CommandSupport.h"
 #include "model/Modes.h"
 
 namespace cli {
@@ -70,6 +71,25 @@ TEST(AspectsCommand, RefusalsExitWithStatusTwo) {
     const AspectsRun r = Aspects(row.args);
     EXPECT_EQ(r.status, 2) << row.id;
     EXPECT_NE(r.err.find(row.message), std::string::npos) << row.id << ": " << r.err;
+  }
+}
+
+// The Resident chart's options lose their prefix; "--resident-user" takes
+// no value, so the option after it stays the chart's; the program folder
+// goes to both charts.
+TEST(AspectsCommand, ResidentOptionsGoToTheResidentChart) {
+  using Args = std::vector<std::string>;
+  struct Row { const char* id; Args args, chart, resident; } rows[] = {
+      {"none", {"--user", "--mode", "1"}, {"--user", "--mode", "1"}, {}},
+      {"a value", {"--resident-date", "01 01 2000", "--user"}, {"--user"}, {"--date", "01 01 2000"}},
+      {"the user chart", {"--resident-user", "--name", "Bea"}, {"--name", "Bea"}, {"--user"}},
+      {"the program folder", {"--program-dir", "/p", "--resident-user"}, {"--program-dir", "/p"},
+       {"--user", "--program-dir", "/p"}},
+  };
+  for (const Row& r : rows) {
+    const TwoChartArgs split = SplitResidentArgs(r.args);
+    EXPECT_EQ(split.chart, r.chart) << r.id;
+    EXPECT_EQ(split.resident, r.resident) << r.id;
   }
 }
 

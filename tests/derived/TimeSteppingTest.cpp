@@ -7,6 +7,7 @@
 #include "chart/TimeIncrement.h"
 #include "derived/TimeStepping.h"
 #include "model/CastCurrentChart.h"
+#include "model/ChartSlots.h"
 #include "model/UniversalTime.h"
 #include "app/Dispatch.h"
 #include "services/WindowTable.h"
@@ -112,6 +113,28 @@ TEST_F(TimeSteppingTest, ForwardAfterPlanetaryDataShowsTheListingAgain) {
   EXPECT_EQ(services::WindowKind[3], 115);
   EXPECT_EQ(platform::WindowCaption(3), "Win.2 Planetary Data TRANSIT 01/07/1990 08:00 Hrs");
   EXPECT_EQ(Current.UtFields[chart::kHour], 8) << "the chart was cast for the new moment";
+}
+
+// A grid or graphic display is the display repeated for the stepped chart,
+// in a window of its own kind.
+TEST_F(TimeSteppingTest, ForwardAfterAnAspectDisplayDrawsItAgain) {
+  struct Row { int command; const char* caption; } rows[] = {
+      {137, "GRID ASPECTS FULL ORB.. TRANSIT 01/07/1990 20:00 Hrs"},
+      {150, "GRAPHIC ASPECTS FULL ORB.. TRANSIT 01/07/1990 20:00 Hrs  To  Ada Example"},
+  };
+  for (const Row& row : rows) {
+    SetChart(14, 0, 1, 7, 1990, 0);
+    chart::MakeCurrentResident();
+    SetIncrement("6", "", "", "", "");
+    app::DispatchCommand(row.command);
+    ASSERT_EQ(model::LastDisplayCommand, row.command);
+    app::DispatchCommand(193);
+    const int n = services::NewestWindow;
+    EXPECT_EQ(services::WindowKind[n], row.command) << row.command;
+    const std::string caption = platform::WindowCaption(n);
+    EXPECT_EQ(caption.substr(caption.find(' ') + 1), row.caption) << row.command;
+    EXPECT_EQ(Current.UtFields[chart::kHour], 20) << row.command;
+  }
 }
 
 }  // namespace

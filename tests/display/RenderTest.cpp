@@ -31,7 +31,7 @@ TEST_F(RenderPictureTest, BandsAndGlyphsShowInTheDefaultScheme) {
     const display::ChartGeometry& g = display::Wheel;
     std::string id = std::to_string(size.width) + "x" + std::to_string(size.height);
     auto at = [&](double lambda, double r) {
-      display::PixelPoint p = display::PolarToScreen(lambda, r * g.S);
+      display::PixelPoint p = display::PolarToScreen(display::WheelChart::kCurrent, lambda, r * g.S);
       return picture.Pixel(p.x, p.y);
     };
     EXPECT_EQ(picture.Pixel(display::ToPixel(g.CX) + 3, display::ToPixel(g.CY) + 3),
@@ -40,7 +40,7 @@ TEST_F(RenderPictureTest, BandsAndGlyphsShowInTheDefaultScheme) {
     EXPECT_EQ(at(62, 0.87), display::ItemColour(display::kWheelFill)) << id;
     EXPECT_EQ(picture.Pixel(2, size.height - 2), display::ItemColour(display::kMainScreen)) << id;
     // Aries' glyph: ink of the glyph colour within its box about 15 degrees.
-    display::PixelPoint aries = display::PolarToScreen(15, 0.82 * g.S);
+    display::PixelPoint aries = display::PolarToScreen(display::WheelChart::kCurrent, 15, 0.82 * g.S);
     int ink = 0, half = static_cast<int>(0.04 * g.S);
     for (int y = aries.y - half; y <= aries.y + half; ++y)
       for (int x = aries.x - half; x <= aries.x + half; ++x)
@@ -72,14 +72,29 @@ class RenderCommandTest : public ::testing::Test {
 };
 
 TEST_F(RenderCommandTest, WritesPngAndPdfPictures) {
-  struct Row { const char* file; const char* size; const char* kind; const char* magic; } rows[] = {
-      {"chart.png", "1024x768", "chart", "\x89PNG"},
-      {"small.png", "400x300", "chart", "\x89PNG"},
-      {"data.pdf", "800x600", "planetary", "%PDF"},
+  const std::vector<std::string> resident = {"--resident-date", "01 01 2000", "--resident-time", "00 00",
+                                             "--resident-lat", "40 45N", "--resident-lon", "074 00W",
+                                             "--resident-zone", "5W"};
+  struct Row {
+    const char* file;
+    const char* size;
+    std::vector<std::string> kind;
+    const char* magic;
+  } rows[] = {
+      {"chart.png", "1024x768", {"--kind", "chart"}, "\x89PNG"},
+      {"small.png", "400x300", {"--kind", "chart"}, "\x89PNG"},
+      {"data.pdf", "800x600", {"--kind", "planetary"}, "%PDF"},
+      {"grid.png", "1024x768", {"--kind", "grid", "--mode", "1"}, "\x89PNG"},
+      {"grid.pdf", "1024x768", {"--kind", "grid", "--mode", "5", "--printer-screen"}, "%PDF"},
+      {"graphic.png", "1920x1080", {"--kind", "graphic", "--mode", "3", "--overlay-cusps"}, "\x89PNG"},
+      {"compare.png", "1024x768", {"--kind", "graphic", "--mode", "4"}, "\x89PNG"},
   };
+  rows[6].kind.insert(rows[6].kind.end(), resident.begin(), resident.end());
   for (const Row& r : rows) {
     fs::path file = out / r.file;
-    EXPECT_EQ(Run({"--out", file.string(), "--size", r.size, "--kind", r.kind}), 0) << r.file;
+    std::vector<std::string> args = {"--out", file.string(), "--size", r.size};
+    args.insert(args.end(), r.kind.begin(), r.kind.end());
+    EXPECT_EQ(Run(args), 0) << r.file;
     EXPECT_EQ(Head(file, 4), r.magic) << r.file;
     EXPECT_GT(fs::file_size(file), 2000u) << r.file;
   }
@@ -93,7 +108,14 @@ TEST_F(RenderCommandTest, RefusesBadOptionsWithStatusTwo) {
       {"bad size", {"--out", (out / "c.png").string(), "--size", "800"}},
       {"too small", {"--out", (out / "c.png").string(), "--size", "99x600"}},
       {"too large", {"--out", (out / "c.png").string(), "--size", "9000x600"}},
-      {"bad kind", {"--out", (out / "c.png").string(), "--size", "800x600", "--kind", "grid"}},
+      {"bad kind", {"--out", (out / "c.png").string(), "--size", "800x600", "--kind", "wheel"}},
+      {"grid without a mode", {"--out", (out / "c.png").string(), "--size", "800x600", "--kind", "grid"}},
+      {"mode 6", {"--out", (out / "c.png").string(), "--size", "800x600", "--kind", "graphic", "--mode", "6"}},
+      {"mode for the chart", {"--out", (out / "c.png").string(), "--size", "800x600", "--mode", "1"}},
+      {"resident for the chart", {"--out", (out / "c.png").string(), "--size", "800x600", "--resident-user", "x"}},
+      {"refused resident latitude", {"--out", (out / "c.png").string(), "--size", "800x600", "--kind", "grid",
+                                     "--mode", "2", "--resident-date", "01 01 2000", "--resident-time", "00 00",
+                                     "--resident-lat", "91 00N", "--resident-lon", "074 00W", "--resident-zone", "5W"}},
       {"refused latitude", {"--out", (out / "c.png").string(), "--size", "800x600", "--lat", "91 00N"}},
   };
   for (const Row& r : rows) {

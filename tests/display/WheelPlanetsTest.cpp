@@ -72,8 +72,8 @@ TEST_F(WheelPlanetsTest, APointAtPointSevenIsDrawnAtPointFive) {
   double S480 = 2 * 300 / 480.0, hc = 6.5 * S480;
   int rd = static_cast<int>(0.685 * 300);
   double R0 = rd - static_cast<int>((10 + 6.5) * S480);
-  display::PixelPoint dot = display::PolarToScreen(0.5, rd);
-  display::PixelPoint glyph = display::PolarToScreen(0.5, R0);
+  display::PixelPoint dot = display::PolarToScreen(display::WheelChart::kCurrent, 0.5, rd);
+  display::PixelPoint glyph = display::PolarToScreen(display::WheelChart::kCurrent, 0.5, R0);
   ASSERT_EQ(Dots(canvas).size(), 1u);
   EXPECT_EQ(Dots(canvas)[0].x1, dot.x);
   EXPECT_EQ(Dots(canvas)[0].y1, dot.y);
@@ -93,7 +93,7 @@ TEST_F(WheelPlanetsTest, ALaterPointOfTheSameSlotMovesInward) {
   double R0 = 205 - 20;   // r_d - trunc(16.5 S480)
   std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::MonoBitmap);
   ASSERT_EQ(glyphs.size(), 2u);
-  display::PixelPoint moon = display::PolarToScreen(101, R0 - step);
+  display::PixelPoint moon = display::PolarToScreen(display::WheelChart::kCurrent, 101, R0 - step);
   EXPECT_EQ(glyphs[1].x1, display::ToPixel(moon.x - hc));
   EXPECT_EQ(glyphs[1].y1, display::ToPixel(moon.y - hc));
 }
@@ -144,7 +144,7 @@ TEST_F(WheelPlanetsTest, AngleDotsDependOnTheHouseSystem) {
     EXPECT_NE(TextPrimitive(canvas, "As"), nullptr) << "system " << r.system;
     EXPECT_NE(TextPrimitive(canvas, "Mc"), nullptr) << "system " << r.system;
     int rd = static_cast<int>(0.685 * 300);
-    display::PixelPoint asc = display::PolarToScreen(40, rd), mc = display::PolarToScreen(310, rd);
+    display::PixelPoint asc = display::PolarToScreen(display::WheelChart::kCurrent, 40, rd), mc = display::PolarToScreen(display::WheelChart::kCurrent, 310, rd);
     bool ascDot = false, mcDot = false;
     for (const Primitive& d : Dots(canvas)) {
       EXPECT_EQ(d.pen.colour, display::ItemColour(display::kAscMc));

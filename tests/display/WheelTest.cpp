@@ -44,22 +44,31 @@ TEST(GeometryTest, TheCentreMovesLeftAndDownBeforeTheWheel) {
   }
 }
 
-// Cusp 1 at the left, the tenth-house side up, longitudes counter-clockwise;
-// any longitude is folded into 0..360 first.
+// Cusp 1 of the chart the wheel is turned to at the left, the tenth-house
+// side up, longitudes counter-clockwise; any longitude is folded into
+// 0..360 first. The other chart's cusp 1 plays no part.
 TEST(GeometryTest, PolarToScreenPutsCuspOneAtTheLeft) {
-  struct Row { double cusp1, lambda; int x, y; } rows[] = {
-      {0, 0, 300, 300},    {0, 90, 400, 400},  {0, 180, 500, 300}, {0, 270, 400, 200},
-      {0, -90, 400, 200},  {0, 450, 400, 400}, {40, 40, 300, 300}, {40, 130, 400, 400},
-      {0, 45, 329, 370},
+  using display::WheelChart;
+  struct Row { WheelChart turnedTo; double currentCusp1, residentCusp1, lambda; int x, y; } rows[] = {
+      {WheelChart::kCurrent, 0, 0, 0, 300, 300},     {WheelChart::kCurrent, 0, 0, 90, 400, 400},
+      {WheelChart::kCurrent, 0, 0, 180, 500, 300},   {WheelChart::kCurrent, 0, 0, 270, 400, 200},
+      {WheelChart::kCurrent, 0, 0, -90, 400, 200},   {WheelChart::kCurrent, 0, 0, 450, 400, 400},
+      {WheelChart::kCurrent, 40, 0, 40, 300, 300},   {WheelChart::kCurrent, 40, 0, 130, 400, 400},
+      {WheelChart::kCurrent, 0, 0, 45, 329, 370},
+      {WheelChart::kResident, 0, 40, 40, 300, 300},  {WheelChart::kResident, 0, 40, 130, 400, 400},
+      {WheelChart::kCurrent, 0, 40, 40, 323, 364},   // 100 sin 310, 100 cos 310 from the centre
   };
   display::ComputeGeometry(800, 600, false, false);
   Wheel.CX = 400;
   Wheel.CY = 300;
   for (const Row& r : rows) {
-    chart::Current.Cusp[1] = r.cusp1;
-    display::PixelPoint p = display::PolarToScreen(r.lambda, 100);
-    EXPECT_EQ(p, (display::PixelPoint{r.x, r.y})) << "cusp 1 " << r.cusp1 << ", longitude " << r.lambda << ": got ("
-                                                  << p.x << ", " << p.y << ")";
+    chart::Current.Cusp[1] = r.currentCusp1;
+    chart::Resident.Cusp[1] = r.residentCusp1;
+    display::PixelPoint p = display::PolarToScreen(r.turnedTo, r.lambda, 100);
+    EXPECT_EQ(p, (display::PixelPoint{r.x, r.y}))
+        << (r.turnedTo == WheelChart::kResident ? "Resident" : "Current") << " cusp 1 "
+        << (r.turnedTo == WheelChart::kResident ? r.residentCusp1 : r.currentCusp1) << ", longitude " << r.lambda
+        << ": got (" << p.x << ", " << p.y << ")";
   }
 }
 
@@ -99,7 +108,7 @@ TEST_F(WheelTest, SignGlyphColumnFollowsTheSizeUnit) {
 // left of its point at 0.82 S.
 TEST_F(WheelTest, SignGlyphCornerIsOffsetFromItsPoint) {
   platform::RecordingCanvas canvas = WheelFor(200, 800);
-  display::PixelPoint p = display::PolarToScreen(15, 0.82 * 200);
+  display::PixelPoint p = display::PolarToScreen(display::WheelChart::kCurrent, 15, 0.82 * 200);
   Primitive aries = OfKind(canvas, Primitive::Kind::MonoBitmap).front();
   EXPECT_EQ(aries.x1, display::ToPixel(p.x - 7.5));
   EXPECT_EQ(aries.y1, display::ToPixel(p.y - 7.5));
@@ -129,8 +138,8 @@ TEST_F(WheelTest, LongTicksMarkTenDegrees) {
   for (int k : {0, 1, 2, 71}) {
     double lambda = 5.0 * k;
     double outer = (k % 2 == 0 ? 0.75 : 0.725) * Wheel.S;
-    display::PixelPoint a = display::PolarToScreen(lambda, 0.70 * Wheel.S);
-    display::PixelPoint b = display::PolarToScreen(lambda, outer);
+    display::PixelPoint a = display::PolarToScreen(display::WheelChart::kCurrent, lambda, 0.70 * Wheel.S);
+    display::PixelPoint b = display::PolarToScreen(display::WheelChart::kCurrent, lambda, outer);
     EXPECT_EQ(ticks[k].x1, a.x) << "tick at " << lambda;
     EXPECT_EQ(ticks[k].y1, a.y) << "tick at " << lambda;
     EXPECT_EQ(ticks[k].x2, b.x) << "tick at " << lambda;
@@ -194,7 +203,7 @@ TEST_F(WheelTest, AnglesAreThickAxesAndCuspsThinSpokes) {
       bool angle = house % 3 == 1;
       EXPECT_EQ(l.pen.width, angle ? r.axis : 1) << "house " << house << ", " << r.width << " wide";
       display::PixelPoint end =
-          display::PolarToScreen(30.0 * (house - 1), (angle ? 0.99 * 0.97 : 0.70) * Wheel.S);
+          display::PolarToScreen(display::WheelChart::kCurrent, 30.0 * (house - 1), (angle ? 0.99 * 0.97 : 0.70) * Wheel.S);
       EXPECT_EQ(l.x2, end.x) << "house " << house;
       EXPECT_EQ(l.y2, end.y) << "house " << house;
     }
@@ -208,7 +217,7 @@ TEST_F(WheelTest, EqualHouseCuspsBeyond360AreFolded) {
   platform::RecordingCanvas canvas(800, 600);
   display::ComputeGeometry(800, 600, false, false);
   display::DrawHouseSpokes(canvas, false);
-  display::PixelPoint end = display::PolarToScreen(20, 0.70 * Wheel.S);
+  display::PixelPoint end = display::PolarToScreen(display::WheelChart::kCurrent, 20, 0.70 * Wheel.S);
   EXPECT_EQ(OfKind(canvas, Primitive::Kind::Line)[1].x2, end.x);
   EXPECT_EQ(OfKind(canvas, Primitive::Kind::Line)[1].y2, end.y);
 }
