@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "app/Dispatch.h"
 #include "services/WindowTable.h"
 #include "platform/Dialogs.h"
+#include "platform/Export.h"
 #include "platform/System.h"
 #include "platform/ZoneClock.h"
 
@@ -52,6 +54,7 @@ class PlaceDialogsTest : public ChartDialogTest {
     double lonDegrees = 0, lonMinutes = 0, lonSide = 0;  // Current BirthFields 9..11
     bool solarTime = false;
     std::string saving = "";  // the daylight-saving field
+    bool promptFits = true;   // the prompt line shows its text whole
   };
   Seen PressInEntry(int control, const std::vector<std::pair<int, std::string>>& typed,
                     const std::function<void()>& nested = [] {}) {
@@ -76,6 +79,12 @@ class PlaceDialogsTest : public ChartDialogTest {
       seen.lonSide = b[chart::kLonSide];
       seen.solarTime = chart::SolarTimeFlag;
       seen.saving = text(chart::kEntryDaylightSaving);
+      seen.promptFits = platform::ControlTextFits(dialog, chart::kEntryPromptLine);
+      if (const char* dump = std::getenv("KESTREL_DUMP_DIALOGS")) {
+        static int shown = 0;
+        platform::WritePicture(platform::DialogImage(dialog),
+                               std::string(dump) + "/data-entry-" + std::to_string(++shown) + ".png");
+      }
       platform::PressControl(dialog, chart::kEntryAbort);
     }});
     app::DispatchCommand(111);
@@ -167,6 +176,7 @@ TEST_F(PlaceDialogsTest, AChosenPlaceFillsZoneAndSavingFromItsIanaZone) {
     EXPECT_EQ(seen.zone, row.zone) << row.id;
     EXPECT_EQ(seen.saving, row.saving) << row.id;
     EXPECT_EQ(seen.prompt, row.prompt) << row.id;
+    EXPECT_TRUE(seen.promptFits) << row.id << ": the prompt line cuts \"" << seen.prompt << "\"";
   }
 }
 
