@@ -1,9 +1,9 @@
 // ChartCommand.cpp: the `orrery chart` command-line verb.
 //
-// Sections: options; the program folder and its data files; the atlas;
-// stored charts; the listing; the JSON object; the verb. With --user or --file CATEGORY
-// --entry N the chart comes from the User chart file or a category file
-// instead of typed birth data.
+// Sections: options; the atlas; stored charts; the listing; the JSON
+// object; the verb. With --user or --file CATEGORY --entry N the chart comes
+// from the User chart file or a category file instead of typed birth data;
+// with --place the atlas gives what the birth-data options leave out.
 #include "cli/ChartCommand.h"
 
 #include <cmath>
@@ -133,12 +133,12 @@ bool ParseOptions(const std::vector<std::string>& args, ChartOptions& o) {
 // out: the record named by the place text, and the zone's reading at the
 // date and time, which is noted on standard error with its source. 0, or
 // the exit status after the message.
-int TakeFromAtlas(ChartOptions& o) {
+int TakeFromAtlas(ChartOptions& o, const std::string& verb) {
   if (o.Stored() || !o.given["--place"]) return 0;
   if (o.given["--lat"] && o.given["--lon"] && o.given["--zone"] && o.given["--dst"]) return 0;
   const chart::AtlasPlace place = chart::PlaceNamed(o.texts.place);
   if (!place.found) {
-    std::cerr << "orrery chart: no atlas place is named \"" << o.texts.place << "\"\n";
+    std::cerr << "orrery " << verb << ": no atlas place is named \"" << o.texts.place << "\"\n";
     return kDataError;
   }
   if (!o.given["--lat"]) o.texts.latitude = chart::PlaceLatitudeText(chart::PlaceLatitude(place.record));
@@ -147,7 +147,7 @@ int TakeFromAtlas(ChartOptions& o) {
   const bool west = !o.texts.longitude.empty() && (o.texts.longitude.back() == 'W' || o.texts.longitude.back() == 'w');
   const chart::ZoneFieldFill fill = chart::FillZoneFields(place.zone, o.texts.date, o.texts.time,
                                                           o.dateFormat == engine::kMonthFirst, west);
-  std::cerr << "orrery chart:" << fill.prompt << "\n";
+  std::cerr << "orrery " << verb << ":" << fill.prompt << "\n";
   if (!fill.filled) return o.given["--zone"] ? 0 : kDataError;
   if (!o.given["--zone"]) o.texts.timeZone = fill.zoneText;
   if (!o.given["--dst"]) o.texts.daylightSaving = fill.savingText;
@@ -278,7 +278,7 @@ int CastFromOptions(const std::vector<std::string>& args, model::StartProgram pr
   if (options.houses >= 0) model::Cast.HouseSystem = options.houses;
   model::Cast.DateFormat = options.dateFormat;
   if (options.Stored()) return CastStoredChart(options);
-  if (const int status = TakeFromAtlas(options); status != 0) return status;
+  if (const int status = TakeFromAtlas(options, verb); status != 0) return status;
   const chart::BirthEntry entry =
       chart::ReadBirthEntry(options.texts, options.dateFormat, chart::Current.BirthFields);
   if (!entry.accepted) {
