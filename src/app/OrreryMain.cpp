@@ -34,6 +34,7 @@ const std::vector<Verb> kVerbs = {
     {"place", cli::RunPlaceCommand},
     {"zone", cli::RunZoneCommand},
     {"dst", cli::RunDstCommand},
+    {"tz", cli::RunTzCommand},
     {"report", cli::RunReportCommand},
 };
 

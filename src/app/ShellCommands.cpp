@@ -138,7 +138,8 @@ std::optional<int> ShowAboutBox(int) {
   platform::AlertBox(4,
                      " Kestrel Astrology For Windows V4.5.02 || Charts, aspects, progressions, searches|"
                      " and interpretive reports for the working astrologer.||"
-                     " Place data: GeoNames (geonames.org), CC BY 4.0.| Time zones: the IANA time-zone database.||"
+                     " Place data: GeoNames (geonames.org), CC BY 4.0.| Time zones: the IANA time-zone database;|"
+                     " zones of places: timezone-boundary-builder,| OpenStreetMap contributors, ODbL.||"
                      " Licence: GNU General Public License, version 3 or later.|"
                      " Contact: see the README beside the program.",
                      1, "&OK");

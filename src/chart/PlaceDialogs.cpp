@@ -8,7 +8,12 @@
 #include "chart/Dst.h"
 #include "chart/Places.h"
 #include "chart/TextInputDialog.h"
+#include "engine/ChartDate.h"
+#include "model/CastState.h"
+#include "model/PlaceZones.h"
 #include "model/TimeZones.h"
+#include "model/TypedText.h"
+#include "model/ZoneFields.h"
 #include "services/Dialog.h"
 #include "model/ProgramData.h"
 #include "platform/Dialogs.h"
@@ -77,6 +82,22 @@ void ZoneFromLongitude(bool solar) {
   SetEntryField(kEntryTimeZone, zone.zoneText);
 }
 
+// The zone and saving fields from the atlas zone of the chosen line, at the
+// date and time of their fields; the prompt line names the source, or says
+// why the fields were left as they are.
+void FillZoneFromAtlas(const std::string& chosenLine, const std::string& longitudeText) {
+  const AtlasPlace place = PlaceOfListLine(chosenLine);
+  if (!place.found) return;  // the "Sorry no Data" line
+  const bool west = ToCapitals(longitudeText).ends_with("W");
+  const ZoneFieldFill fill = FillZoneFields(place.zone, EntryFieldText(kEntryDate), EntryFieldText(kEntryTime),
+                                            model::Cast.DateFormat == engine::kMonthFirst, west);
+  if (fill.filled) {
+    SetEntryField(kEntryDaylightSaving, fill.savingText);
+    SetEntryField(kEntryTimeZone, fill.zoneText);
+  }
+  ShowEntryPrompt(fill.prompt);
+}
+
 }  // namespace
 
 std::string SelectEntryDialog(SelectKind kind, const std::string& searchText) {
@@ -104,6 +125,7 @@ void PlaceSearch() {
   SetEntryField(kEntryPlace, place.place);
   SetEntryField(kEntryLatitude, place.latitude);
   SetEntryField(kEntryLongitude, place.longitude);
+  FillZoneFromAtlas(chosen, place.longitude);
 }
 
 void ZoneHelp() {

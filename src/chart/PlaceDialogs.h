@@ -3,7 +3,8 @@
 //
 // Exports SelectionResult (the line chosen in the last selection list),
 // SelectEntryDialog (the list of places, daylight-saving regions or time
-// zones), PlaceSearch (the place list; fills place, latitude and longitude)
+// zones), PlaceSearch (the place list; fills place, latitude and longitude,
+// and from the place's IANA zone the time zone and daylight saving)
 // and ZoneHelp (the time zone by country, by longitude or by solar time).
 // The lists' lines come from Places.h, Dst.h and TimeZones.h; the help
 // writes into the open Data Entry dialog (DataEntryDialog.h).
@@ -32,7 +33,11 @@ inline std::string& SelectionResult = model::Program.chart.SelectionResult;
 std::string SelectEntryDialog(SelectKind kind, const std::string& searchText);
 
 // The place list for the place field; a chosen line fills the place,
-// latitude and longitude fields.
+// latitude and longitude fields, and when the place has an IANA zone and
+// the date and time fields are complete (10 and 5 characters), the time
+// zone and daylight-saving fields with the reading at that local moment
+// (model/ZoneFields.h); the prompt line names the zone and the tzdata
+// release, or says why the two fields were left.
 void PlaceSearch();
 
 // The time-zone help: " Select : " with "By &Country|By &Longitude|By &Solar

@@ -1,9 +1,9 @@
 // ChartCommand.cpp: the `orrery chart` command-line verb.
 //
-// Sections: options; the program folder and its data files; stored charts;
-// the listing; the JSON object; the verb. With --user or --file CATEGORY
-// --entry N the chart comes from the User chart file or a category file
-// instead of typed birth data.
+// Sections: options; the atlas; stored charts; the listing; the JSON
+// object; the verb. With --user or --file CATEGORY --entry N the chart comes
+// from the User chart file or a category file instead of typed birth data;
+// with --place the atlas gives what the birth-data options leave out.
 #include "cli/ChartCommand.h"
 
 #include <cmath>
@@ -22,10 +22,12 @@
 #include "model/CastState.h"
 #include "model/ChartHeaderTexts.h"
 #include "model/ChartRecord.h"
+#include "model/PlaceZones.h"
 #include "model/PlanetaryDataLines.h"
 #include "model/ProgramData.h"
 #include "model/ProgramState.h"
 #include "model/StoredCharts.h"
+#include "model/ZoneFields.h"
 #include "platform/Files.h"
 
 namespace cli {
@@ -35,6 +37,9 @@ namespace {
 constexpr char kUsage[] =
     "usage: orrery chart --date TEXT --time TEXT --lat TEXT --lon TEXT [--dst TEXT]\n"
     "                    --zone TEXT [--name TEXT] [--place TEXT] [--houses 0..8]\n"
+    "                    [--date-format dmy|mdy] [--json | --listing] [--program-dir DIR]\n"
+    "       orrery chart --place TEXT --date TEXT --time TEXT [--lat TEXT] [--lon TEXT]\n"
+    "                    [--zone TEXT] [--dst TEXT] [--name TEXT] [--houses 0..8]\n"
     "                    [--date-format dmy|mdy] [--json | --listing] [--program-dir DIR]\n"
     "       orrery chart (--user | --file CATEGORY --entry N) [--houses 0..8]\n"
     "                    [--date-format dmy|mdy] [--json | --listing] [--program-dir DIR]\n";
@@ -50,6 +55,7 @@ struct ChartOptions {
   std::string programDir;
   bool user = false;                // the User chart file
   std::string file, entry;          // chart `entry` of category `file`
+  std::map<std::string, bool> given;  // the options on the command line
   bool Stored() const { return user || !file.empty(); }
 };
 
@@ -69,7 +75,7 @@ bool ParseOptions(const std::vector<std::string>& args, ChartOptions& o) {
       {"--dst", &o.texts.daylightSaving}, {"--zone", &o.texts.timeZone},
       {"--name", &o.texts.name},   {"--place", &o.texts.place},
       {"--program-dir", &o.programDir}};
-  std::map<std::string, bool> given;
+  std::map<std::string, bool>& given = o.given;
   std::string houses, dateFormat;
   textOptions["--houses"] = &houses;
   textOptions["--date-format"] = &dateFormat;
@@ -100,8 +106,10 @@ bool ParseOptions(const std::vector<std::string>& args, ChartOptions& o) {
   for (const char* birth : {"--date", "--time", "--lat", "--lon", "--dst", "--zone", "--name", "--place"}) {
     if (o.Stored() && given[birth]) return Usage(std::string(birth) + " does not go with a stored chart");
   }
+  // With --place the atlas gives the position and the zone (TakeFromAtlas).
   for (const char* required : {"--date", "--time", "--lat", "--lon", "--zone"}) {
-    if (!o.Stored() && !given[required]) return Usage(std::string(required) + " is required");
+    bool fromAtlas = given["--place"] && std::string(required) != "--date" && std::string(required) != "--time";
+    if (!o.Stored() && !given[required] && !fromAtlas) return Usage(std::string(required) + " is required");
   }
   if (given["--houses"]) {
     if (houses.size() != 1 || houses[0] < '0' || houses[0] > '8') {
@@ -117,6 +125,33 @@ bool ParseOptions(const std::vector<std::string>& args, ChartOptions& o) {
     }
   }
   return true;
+}
+
+// ---- The atlas -------------------------------------------------------------------
+
+// With --place, the atlas gives what --lat, --lon, --zone and --dst leave
+// out: the record named by the place text, and the zone's reading at the
+// date and time, which is noted on standard error with its source. 0, or
+// the exit status after the message.
+int TakeFromAtlas(ChartOptions& o, const std::string& verb) {
+  if (o.Stored() || !o.given["--place"]) return 0;
+  if (o.given["--lat"] && o.given["--lon"] && o.given["--zone"] && o.given["--dst"]) return 0;
+  const chart::AtlasPlace place = chart::PlaceNamed(o.texts.place);
+  if (!place.found) {
+    std::cerr << "orrery " << verb << ": no atlas place is named \"" << o.texts.place << "\"\n";
+    return kDataError;
+  }
+  if (!o.given["--lat"]) o.texts.latitude = chart::PlaceLatitudeText(chart::PlaceLatitude(place.record));
+  if (!o.given["--lon"]) o.texts.longitude = chart::PlaceLongitudeText(chart::PlaceLongitude(place.record));
+  if (o.given["--zone"] && o.given["--dst"]) return 0;
+  const bool west = !o.texts.longitude.empty() && (o.texts.longitude.back() == 'W' || o.texts.longitude.back() == 'w');
+  const chart::ZoneFieldFill fill = chart::FillZoneFields(place.zone, o.texts.date, o.texts.time,
+                                                          o.dateFormat == engine::kMonthFirst, west);
+  std::cerr << "orrery " << verb << ":" << fill.prompt << "\n";
+  if (!fill.filled) return o.given["--zone"] ? 0 : kDataError;
+  if (!o.given["--zone"]) o.texts.timeZone = fill.zoneText;
+  if (!o.given["--dst"]) o.texts.daylightSaving = fill.savingText;
+  return 0;
 }
 
 // ---- Stored charts ---------------------------------------------------------------
@@ -243,6 +278,7 @@ int CastFromOptions(const std::vector<std::string>& args, model::StartProgram pr
   if (options.houses >= 0) model::Cast.HouseSystem = options.houses;
   model::Cast.DateFormat = options.dateFormat;
   if (options.Stored()) return CastStoredChart(options);
+  if (const int status = TakeFromAtlas(options, verb); status != 0) return status;
   const chart::BirthEntry entry =
       chart::ReadBirthEntry(options.texts, options.dateFormat, chart::Current.BirthFields);
   if (!entry.accepted) {

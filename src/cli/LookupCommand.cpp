@@ -1,11 +1,12 @@
-// LookupCommand.cpp: the place, zone and daylight-saving verbs.
+// LookupCommand.cpp: the place, zone, daylight-saving and IANA zone verbs.
 //
 // Each verb calls the same functions the Data Entry dialog's help buttons
-// call (chart/Places.h, chart/TimeZones.h, chart/Dst.h) and prints what the
-// dialog would show or write.
+// call (chart/Places.h, chart/TimeZones.h, chart/Dst.h, model/ZoneFields.h)
+// and prints what the dialog would show or write.
 #include "cli/LookupCommand.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -16,7 +17,9 @@
 #include "model/TimeZones.h"
 #include "model/TypedText.h"
 #include "engine/ChartDate.h"
+#include "model/PlaceZones.h"
 #include "model/ProgramData.h"
+#include "model/ZoneFields.h"
 
 namespace cli {
 
@@ -117,6 +120,33 @@ void PrintAnswer(const chart::DstAnswer& answer) {
   }
 }
 
+std::string SavingText(int minutes) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d:%02d", minutes / 60, minutes % 60);
+  return text;
+}
+
+std::string LocalTimeText(platform::LocalTimeKind kind) {
+  switch (kind) {
+    case platform::LocalTimeKind::kSkipped: return "skipped hour, earlier reading";
+    case platform::LocalTimeKind::kRepeated: return "repeated hour, earlier reading";
+    case platform::LocalTimeKind::kUnique: break;
+  }
+  return "unique";
+}
+
+void PrintZoneReading(const chart::AtlasPlace& place, const chart::ZoneFieldFill& fill) {
+  const std::string version = platform::ZoneDatabaseVersion();
+  std::cout << "place: " << chart::TrimBlanks(chart::PlaceListLine(place.record)) << "\n"
+            << "zone: " << place.zone << "\n"
+            << "tzdata: " << (version.empty() ? "unknown" : version) << "\n"
+            << "standard offset: " << chart::UtOffsetText(fill.standardMinutes) << "\n"
+            << "daylight saving: " << SavingText(fill.savingMinutes) << "\n"
+            << "ut offset: " << chart::UtOffsetText(fill.utOffsetMinutes) << "\n"
+            << "local time: " << LocalTimeText(fill.kind) << "\n"
+            << "fields: zone " << fill.zoneText << ", daylight saving " << fill.savingText << "\n";
+}
+
 }  // namespace
 
 int RunPlaceCommand(const std::vector<std::string>& args) {
@@ -161,6 +191,31 @@ int RunDstCommand(const std::vector<std::string>& args) {
     return kDataError;
   }
   PrintAnswer(answer);
+  return 0;
+}
+
+int RunTzCommand(const std::vector<std::string>& args) {
+  std::optional<Arguments> a =
+      ReadArguments(args, {"--place", "--date", "--time", "--date-format", "--program-dir"}, {});
+  if (!a || !a->positional.empty() || !a->values.count("--place") || !a->values.count("--date") ||
+      !a->values.count("--time"))
+    return Usage("tz");
+  std::string format = a->values.count("--date-format") ? a->values["--date-format"] : "dmy";
+  if (format != "dmy" && format != "mdy") return Usage("tz");
+  if (!Prepare(*a, "tz")) return kDataError;
+  const chart::AtlasPlace place = chart::PlaceNamed(a->values["--place"]);
+  if (!place.found) {
+    std::cerr << "orrery tz: no atlas place is named \"" << a->values["--place"] << "\"\n";
+    return kDataError;
+  }
+  const std::string longitude = chart::PlaceLongitudeText(chart::PlaceLongitude(place.record));
+  const chart::ZoneFieldFill fill = chart::FillZoneFields(place.zone, a->values["--date"], a->values["--time"],
+                                                          format == "mdy", longitude.back() == 'W');
+  if (!fill.filled) {
+    std::cerr << "orrery tz:" << fill.prompt << "\n";
+    return place.zone.empty() ? kDataError : kUsageError;
+  }
+  PrintZoneReading(place, fill);
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@
 #include "app/Dispatch.h"
 #include "services/WindowTable.h"
 #include "platform/Dialogs.h"
+#include "platform/Export.h"
 #include "platform/System.h"
+#include "platform/ZoneClock.h"
 
 namespace {
 
@@ -50,6 +53,8 @@ class PlaceDialogsTest : public ChartDialogTest {
     int beeps = 0;
     double lonDegrees = 0, lonMinutes = 0, lonSide = 0;  // Current BirthFields 9..11
     bool solarTime = false;
+    std::string saving = "";  // the daylight-saving field
+    bool promptFits = true;   // the prompt line shows its text whole
   };
   Seen PressInEntry(int control, const std::vector<std::pair<int, std::string>>& typed,
                     const std::function<void()>& nested = [] {}) {
@@ -73,6 +78,13 @@ class PlaceDialogsTest : public ChartDialogTest {
       seen.lonMinutes = b[chart::kLonMinutes];
       seen.lonSide = b[chart::kLonSide];
       seen.solarTime = chart::SolarTimeFlag;
+      seen.saving = text(chart::kEntryDaylightSaving);
+      seen.promptFits = platform::ControlTextFits(dialog, chart::kEntryPromptLine);
+      if (const char* dump = std::getenv("KESTREL_DUMP_DIALOGS")) {
+        static int shown = 0;
+        platform::WritePicture(platform::DialogImage(dialog),
+                               std::string(dump) + "/data-entry-" + std::to_string(++shown) + ".png");
+      }
       platform::PressControl(dialog, chart::kEntryAbort);
     }});
     app::DispatchCommand(111);
@@ -129,6 +141,70 @@ TEST_F(PlaceDialogsTest, APlaceFromTheListIsReadByOk) {
   EXPECT_EQ(b[chart::kLonSide], -1);
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentPlace], "LONDON ON CA");
   EXPECT_EQ(services::InUse[2], 1);
+}
+
+// A place chosen from the list fills the zone and saving fields from its
+// IANA zone at the typed local moment (tzdata: London BDST UT+2 in June
+// 1944; the Chatham Islands UT+12:45 west of 180 degrees), or leaves them
+// and says why.
+TEST_F(PlaceDialogsTest, AChosenPlaceFillsZoneAndSavingFromItsIanaZone) {
+  const std::string tzdata = " (tzdata " + platform::ZoneDatabaseVersion() + "): ";
+  struct Row {
+    const char* id; const char* placeText; const char* line; const char* date; const char* time;
+    std::string zone, saving, prompt;
+  } rows[] = {
+      {"London 1944", "Lon", "  LONDON ENG GB", "01 06 1944", "12 00", "0W", "2",
+       " Europe/London" + tzdata + "zone 0W, daylight saving 2"},
+      {"repeated hour", "Lon", "  LONDON ENG GB", "25 10 2020", "01 30", "0W", "1",
+       " Europe/London" + tzdata + "zone 0W, daylight saving 1 - hour repeated, earlier reading"},
+      {"Chatham Islands", "Waitangi", "  WAITANGI CI NZ", "01 07 2000", "12 00", "0.25W", "13",
+       " Pacific/Chatham" + tzdata + "UT+12:45 is zone 0.25W, daylight saving 13"},
+      {"no time yet", "Lon", "  LONDON ENG GB", "01 06 1944", "", "3W", "7",
+       " Europe/London" + tzdata + "enter date and time for the zone"},
+  };
+  for (const Row& row : rows) {
+    Seen seen = PressInEntry(chart::kEntryPlaceHelp,
+                             {{chart::kEntryPlace, row.placeText}, {chart::kEntryDate, row.date},
+                              {chart::kEntryTime, row.time}, {chart::kEntryTimeZone, "3W"},
+                              {chart::kEntryDaylightSaving, "7"}},
+                             [&] {
+                               user.OnDialog(kSelectCaption, [&](int d) {
+                                 Choose(d, row.line);
+                                 platform::PressControl(d, ButtonOf(d, "&OK"));
+                               });
+                             });
+    EXPECT_EQ(seen.zone, row.zone) << row.id;
+    EXPECT_EQ(seen.saving, row.saving) << row.id;
+    EXPECT_EQ(seen.prompt, row.prompt) << row.id;
+    EXPECT_TRUE(seen.promptFits) << row.id << ": the prompt line cuts \"" << seen.prompt << "\"";
+  }
+}
+
+// Madrid keeps UT+1 west of Greenwich, which the zone field cannot hold on
+// that side: the fill writes zone 0W and the whole offset as saving, and OK
+// casts the chart at the right universal time (12:00 CEST is 10:00 UT).
+TEST_F(PlaceDialogsTest, AnAtlasFillIsReadByOkAtTheRightUniversalTime) {
+  int dialog = 0;
+  user.OnDialog("Data Entry", [&](int d) {
+    dialog = d;
+    const std::vector<std::pair<int, std::string>> typed{{chart::kEntryName, "Madrid Example"},
+                                                         {chart::kEntryDate, "01 07 2000"},
+                                                         {chart::kEntryTime, "12 00"},
+                                                         {chart::kEntryPlace, "Madrid"}};
+    for (const auto& [field, text] : typed) platform::SetControlText(d, field, text);
+    platform::PressControl(d, chart::kEntryPlaceHelp);
+  });
+  user.OnDialog(kSelectCaption, [](int d) {
+    Choose(d, "  MADRID CENTRO MA ES");
+    platform::PressControl(d, ButtonOf(d, "&OK"));
+  });
+  IdleSteps steps({[&] { platform::PressControl(dialog, chart::kEntryOk); }});
+  app::DispatchCommand(111);
+  const auto& ut = chart::Current.UtFields;
+  EXPECT_EQ(ut[chart::kHour], 10);
+  EXPECT_EQ(ut[chart::kMinute], 0);
+  EXPECT_EQ(ut[chart::kDay], 1);
+  EXPECT_EQ(chart::Current.BirthFields[chart::kDaylightSaving], 2);
 }
 
 TEST_F(PlaceDialogsTest, NothingChosenLeavesTheFields) {

@@ -176,6 +176,7 @@ TEST_F(PlacesTest, GeneratedPlaceFilesAreWellFormed) {
   std::size_t records = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
     std::string initial = entry.path().filename().string();
+    if (entry.path().extension() == ".tz") continue;  // the zone files (model/PlaceZones.h)
     std::string bytes = platform::ReadFileBytes(entry.path().string()).value_or("");
     ASSERT_EQ(initial.size(), 1u) << initial;
     ASSERT_EQ(bytes.size() % chart::kPlaceRecordBytes, 0u) << initial;

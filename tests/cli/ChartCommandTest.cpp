@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/ChartCommand.h"
+#include "platform/ZoneClock.h"
 
 namespace cli {
 namespace {
@@ -93,6 +94,37 @@ TEST(ChartCommand, RefusedTextsGiveTheDialogsMessage) {
     EXPECT_EQ(r.err.rfind(std::string(row.message) + "\n", 0), 0u) << row.id << ": " << r.err;
     EXPECT_TRUE(r.out.empty()) << row.id;
   }
+}
+
+// With --place the atlas gives what the options leave out: London 1944 was
+// on double summer time (tzdata: BDST, UT+2), so the atlas chart is the one
+// cast with the place's own position, zone 0W and daylight saving 2.
+TEST(ChartCommand, ThePlaceGivesPositionZoneAndSaving) {
+  const std::vector<std::string> when = {"--date", "01 06 1944", "--time", "12 00", "--json"};
+  std::vector<std::string> atlas = when;
+  atlas.insert(atlas.end(), {"--place", "LONDON ENG GB"});
+  std::vector<std::string> typed = when;
+  typed.insert(typed.end(), {"--place", "LONDON ENG GB", "--lat", "51.31N", "--lon", "000.08W", "--zone", "0W",
+                             "--dst", "2"});
+  const ChartRun fromAtlas = Chart(atlas);
+  ASSERT_EQ(fromAtlas.status, 0) << fromAtlas.err;
+  EXPECT_EQ(fromAtlas.err, "orrery chart: Europe/London (tzdata " + platform::ZoneDatabaseVersion() +
+                               "): zone 0W, daylight saving 2\n");
+  EXPECT_EQ(fromAtlas.out, Chart(typed).out);
+  EXPECT_NE(fromAtlas.out.find("\"ut\": [0, 10, 0, 1, 6, 1944"), std::string::npos) << "12:00 BDST is 10:00 UT";
+
+  // What is given wins: a typed saving of 1 makes 11:00 UT.
+  std::vector<std::string> ownSaving = atlas;
+  ownSaving.insert(ownSaving.end(), {"--dst", "1"});
+  const ChartRun own = Chart(ownSaving);
+  ASSERT_EQ(own.status, 0) << own.err;
+  EXPECT_NE(own.out.find("\"ut\": [0, 11, 0, 1, 6, 1944"), std::string::npos) << own.out.substr(0, 200);
+
+  std::vector<std::string> unknown = when;
+  unknown.insert(unknown.end(), {"--place", "ATLANTIS XX"});
+  const ChartRun missing = Chart(unknown);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("no atlas place is named \"ATLANTIS XX\""), std::string::npos) << missing.err;
 }
 
 TEST(ChartCommand, UsageErrors) {

@@ -16,6 +16,7 @@
 #include "ElementFigures.h"
 #include "chart/Dst.h"
 #include "chart/Places.h"
+#include "model/PlaceZones.h"
 #include "engine/Calendar.h"
 #include "engine/LocalTime.h"
 #include "installer/InstallerFiles.h"
@@ -115,6 +116,19 @@ bool PlaceRecordTarget(const std::string& bytes) {
     chart::PlaceLongitudeText(chart::PlaceLongitude(record));
   }
   for (const std::string& line : LinesOf(bytes)) chart::TakePlace(line);
+  return true;
+}
+
+// The bytes as a zone file: a zone found for a record is a line's text after
+// the record's own name and a tab, never a piece of another line.
+bool PlaceZoneTarget(const std::string& bytes) {
+  for (std::size_t index = 0; index < 8; ++index) {
+    for (const char* name : {"LONDON ENG GB", "A", ""}) {
+      const std::string zone = chart::RecordZone(bytes, index, name);
+      if (zone.find('\n') != std::string::npos) return false;
+      if (!zone.empty() && bytes.find(std::string(name) + "\t" + zone) == std::string::npos) return false;
+    }
+  }
   return true;
 }
 
@@ -269,7 +283,7 @@ bool TypedSavingTarget(const std::string& bytes) {
   return true;
 }
 
-constexpr std::array<FuzzTarget, 14> kTargets{{
+constexpr std::array<FuzzTarget, 15> kTargets{{
     {"readfield", ReadFieldTarget},
     {"chartline", ChartLineTarget},
     {"placerecord", PlaceRecordTarget},
@@ -284,6 +298,7 @@ constexpr std::array<FuzzTarget, 14> kTargets{{
     {"installscript", InstallScriptTarget},
     {"dstdatabase", DstDatabaseTarget},
     {"typedsaving", TypedSavingTarget},
+    {"placezone", PlaceZoneTarget},
 }};
 
 }  // namespace

@@ -13,8 +13,15 @@
 //      zone.tab (the main zones only for the countries with many), named by
 //      country (iso3166.tab) and zone.
 //
+//   4. readZoneLines: the zone's lines of the source text tzdata.zi (beside
+//      the compiled files), for the standard offset (STDOFF) each line sets.
+//
 // The correction of an interval is its offset minus the standard time in
-// force: the offset of the nearest interval that is not daylight saving.
+// force. A standard interval is its own standard time; a daylight-saving
+// interval takes the standard offset of the zone line in force when it
+// begins, since the standard time may change as the saving begins
+// (occupied France 1940, Minsk 1941, Argentina 1991). Without the source
+// text the nearest interval that is not daylight saving stands in.
 // Three adjustments keep the two files consistent with each other:
 //   - "negative daylight saving" (a winter time below the standard offset,
 //     as tzdata describes Ireland since 1971, Namibia 1994-2017 and Morocco
@@ -131,13 +138,17 @@ function ruleTransitions(rule, year) {
   ].sort((a, b) => a.ut - b.ut);
 }
 
-// Reads a zone as intervals, the first starting at -Infinity (type 0).
+// Reads a zone as intervals, the first starting at -Infinity (type 0). Each
+// interval carries lineStd, the STDOFF of the zone line in force at its
+// start, when the source text names the zone (else undefined).
 function readZone(zoneinfoDir, zoneId) {
   const data = readDataBlock(fs.readFileSync(path.join(zoneinfoDir, zoneId)));
   const intervals = [{ startUt: -Infinity, ...data.types[0] }];
   data.times.forEach((t, i) => intervals.push({ startUt: t, ...data.types[data.indexes[i]] }));
   const rule = data.footer ? parsePosixTz(data.footer) : null;
   if (rule && rule.dst) extendByRule(intervals, rule);
+  const lines = readZoneLines(zoneinfoDir, zoneId);
+  if (lines) markLineStandard(intervals, lines);
   return intervals;
 }
 
@@ -174,6 +185,7 @@ function plausibleSaving(utoff, std) {
 function legalStandard(intervals) {
   return intervals.map((iv, i) => {
     if (!iv.isdst) return iv.utoff;
+    if (iv.lineStd !== undefined) return iv.lineStd;
     const before = nearestStandard(intervals, i, -1);
     const after = nearestStandard(intervals, i, 1);
     if (before >= 0 && plausibleSaving(iv.utoff, intervals[before].utoff)) return intervals[before].utoff;
@@ -187,11 +199,14 @@ function isNegativeSaving(intervals, std, i) {
   return i >= 0 && i < intervals.length && intervals[i].isdst && intervals[i].utoff < std[i];
 }
 
-// A run of standard intervals that lies between two daylight-saving
-// intervals, one of them negative, takes the lower offset as its standard
-// time; the negative interval itself is then standard time. A run that only
-// begins or ends at a negative interval is a lasting change of standard time
-// (Namibia from 2017) and keeps its own offset.
+// A run of standard intervals that follows a negative daylight-saving
+// interval and is followed by another daylight-saving interval (the summers
+// of Ireland since 1971 and of Namibia 1994-2017, Morocco between Ramadans)
+// takes the lower offset as its standard time; the negative interval itself
+// is then standard time. A run that only ends at the first negative interval
+// (Namibia 1943-94, standard time before the winters began) or begins at the
+// last one (Namibia from 2017) is standard time of its own and keeps its
+// offset.
 function turnNegativeSaving(intervals, std) {
   const negative = intervals.map((iv, i) => isNegativeSaving(intervals, std, i));
   for (let first = 1; first < intervals.length; first++) {
@@ -200,7 +215,7 @@ function turnNegativeSaving(intervals, std) {
     while (last + 1 < intervals.length && !intervals[last + 1].isdst) last++;
     const before = first - 1;
     const after = last + 1;
-    if (after < intervals.length && (negative[before] || negative[after])) {
+    if (after < intervals.length && negative[before]) {
       const lows = [before, after].filter((i) => negative[i]).map((i) => intervals[i].utoff);
       const low = Math.min(...lows);
       for (let j = first; j <= last; j++) if (intervals[j].utoff > low) std[j] = low;
@@ -318,6 +333,101 @@ function selectRegions(zoneinfoDir) {
   }
   regions.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
   return regions;
+}
+
+// ---- 4. Zone lines of the source text -----------------------------------------
+
+const kMonths = ['ja', 'f', 'mar', 'ap', 'may', 'jun', 'jul', 'au', 's', 'o', 'n', 'd'];
+const kWeekdays = ['su', 'm', 'tu', 'w', 'th', 'f', 'sa'];
+
+// Month or weekday names as tzdata.zi abbreviates them ("Au", "Su"), or
+// written out in full.
+function nameIndex(names, text) {
+  const t = text.toLowerCase();
+  return names.findIndex((n) => t.startsWith(n));
+}
+
+// Day of a zic day field ("5", "lastSu", "Su>=8", "Sa<=1") as days since 1970.
+function untilDay(year, month, field) {
+  const first = Date.UTC(year, month, 1) / 1000 / kSecondsPerDay;
+  const weekdayOf = (day) => new Date(day * kSecondsPerDay * 1000).getUTCDay();
+  if (/^\d+$/.test(field)) return first + Number(field) - 1;
+  if (field.startsWith('last')) {
+    const weekday = nameIndex(kWeekdays, field.slice(4));
+    let day = Date.UTC(year, month + 1, 0) / 1000 / kSecondsPerDay;
+    while (weekdayOf(day) !== weekday) day--;
+    return day;
+  }
+  const m = /^([A-Za-z]+)([<>]=)(\d+)$/.exec(field);
+  if (!m) throw new Error(`bad day "${field}"`);
+  const weekday = nameIndex(kWeekdays, m[1]);
+  let day = first + Number(m[3]) - 1;
+  while (weekdayOf(day) !== weekday) day += m[2] === '>=' ? 1 : -1;
+  return day;
+}
+
+// The UNTIL fields of a zone line as {localSeconds, kind}: the moment as if
+// it were UT, and "u" (UT), "s" (standard time) or "w" (wall clock).
+function parseUntil(fields) {
+  if (fields.length === 0) return null;
+  const year = Number(fields[0]);
+  const month = fields[1] ? nameIndex(kMonths, fields[1]) : 0;
+  const day = untilDay(year, month, fields[2] || '1');
+  let time = fields[3] || '0';
+  let kind = 'w';
+  const suffix = /[a-z]$/i.exec(time);
+  if (suffix) {
+    const letter = suffix[0].toLowerCase();
+    kind = 'guz'.includes(letter) ? 'u' : letter === 's' ? 's' : 'w';
+    time = time.slice(0, -1);
+  }
+  return { localSeconds: day * kSecondsPerDay + parseClock(time), kind };
+}
+
+// The zone's lines of tzdata.zi as [{std, until}] (until null on the last),
+// following a link to its zone; null when the file or the zone is missing.
+function readZoneLines(zoneinfoDir, zoneId) {
+  const file = path.join(zoneinfoDir, 'tzdata.zi');
+  if (!fs.existsSync(file)) return null;
+  const text = fs.readFileSync(file, 'utf8').split('\n');
+  const link = text.find((l) => l.startsWith('L ') && l.split(/\s+/)[2] === zoneId);
+  const name = link ? link.split(/\s+/)[1] : zoneId;
+  const start = text.findIndex((l) => l.startsWith('Z ') && l.split(/\s+/)[1] === name);
+  if (start < 0) return null;
+  const lines = [];
+  for (let i = start; i < text.length; i++) {
+    const fields = text[i].trim().split(/\s+/);
+    if (i > start && (/^[RLZ#]$/.test(fields[0]) || fields[0] === '')) break;
+    const own = i === start ? fields.slice(2) : fields;
+    lines.push({ std: parseClock(own[0]), until: parseUntil(own.slice(3)) });
+  }
+  return lines;
+}
+
+// The offset in force just before ut.
+function offsetBefore(intervals, ut) {
+  let found = intervals[0];
+  for (const iv of intervals) if (iv.startUt < ut) found = iv;
+  return found.utoff;
+}
+
+// The UT moment a zone line ends.
+function untilUt(line, intervals) {
+  const { localSeconds, kind } = line.until;
+  if (kind === 'u') return localSeconds;
+  if (kind === 's') return localSeconds - line.std;
+  let ut = localSeconds - line.std;
+  for (let k = 0; k < 2; k++) ut = localSeconds - offsetBefore(intervals, ut);
+  return ut;
+}
+
+// Sets lineStd on each interval: the STDOFF of the line in force at its start.
+function markLineStandard(intervals, lines) {
+  const ends = lines.map((line) => (line.until ? untilUt(line, intervals) : Infinity));
+  for (const iv of intervals) {
+    const k = ends.findIndex((end) => iv.startUt < end);
+    iv.lineStd = lines[k < 0 ? lines.length - 1 : k].std;
+  }
 }
 
 module.exports = { readZone, analyseZone, selectRegions, kHour, kSecondsPerDay, kEndUt };
