@@ -72,9 +72,9 @@ void DrawSignGlyph(Canvas& canvas, int k, int column, double o, platform::Colour
     DrawGlyph(canvas, GlyphKind::kSign, k, 0, ToPixel(p.x - o), ToPixel(p.y - o), side, side, fg, bg);
     return;
   }
-  double side = std::max(2 * o, kSmallestScreenGlyph);
-  int x = ToPixel(p.x - side / 2), y = ToPixel(p.y - side / 2);
-  DrawGlyph(canvas, GlyphKind::kSign, k, column, x, y, ToPixel(side), ToPixel(side), fg, bg);
+  int side = ScreenGlyphSide(2 * o);
+  int x = ToPixel(p.x - side / 2.0), y = ToPixel(p.y - side / 2.0);
+  DrawGlyph(canvas, GlyphKind::kSign, k, column, x, y, side, side, fg, bg);
 }
 
 void DrawSignGlyphs(Canvas& canvas) {

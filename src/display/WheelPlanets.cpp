@@ -1,7 +1,9 @@
 // WheelPlanets.cpp: DrawPlanets, the glyph slots and the eclipse check.
 //
 // Size classes, from n = trunc(S) (the first match wins; c is the glyph cell
-// in glyph units S480):
+// in glyph units S480). The columns and sides are what printing draws; the
+// cell sets the rings on screen too, where the glyphs are drawn from their
+// vector masters at one side for every class:
 //   261 and up  column 0, glyph side x 1.1 unless printing, c 13
 //   251..260    column 1 stretched, glyph side x 1.3,      c 11
 //   180..250    column 1,                                  c 14
@@ -128,9 +130,9 @@ void DrawPrintedGlyph(Canvas& canvas, int i, PixelPoint p, const GlyphRings& rin
 void DrawScreenGlyph(Canvas& canvas, int i, PixelPoint p, const SizeClass& size, platform::Colour fg,
                      platform::Colour bg) {
   constexpr double kShareOfS = 12.0 / 204 * 1.1;
-  double side = std::max(kShareOfS * Wheel.S, kSmallestScreenGlyph) * ShrinkFactor(i);
-  int x = ToPixel(p.x - side / 2), y = ToPixel(p.y - side / 2);
-  DrawGlyph(canvas, GlyphKind::kPlanet, i, size.column, x, y, ToPixel(side), ToPixel(side), fg, bg);
+  int side = ScreenGlyphSide(kShareOfS * Wheel.S * ShrinkFactor(i));
+  int x = ToPixel(p.x - side / 2.0), y = ToPixel(p.y - side / 2.0);
+  DrawGlyph(canvas, GlyphKind::kPlanet, i, size.column, x, y, side, side, fg, bg);
 }
 
 void DrawGlyphOnRing(Canvas& canvas, int i, double lambda, const GlyphRings& rings, const SizeClass& size,

@@ -56,6 +56,11 @@ const platform::StrokePath& GlyphPath(GlyphKind kind, int row) {
   return Paths()[static_cast<int>(kind)][static_cast<std::size_t>(row)];
 }
 
+int ScreenGlyphSide(double side) {
+  int whole = std::max(kSmallestScreenGlyph, static_cast<int>(side));
+  return whole % 2 == 1 ? whole : whole - 1;
+}
+
 double GlyphPenWidth(double side) { return std::max(kThinnestPen, side * kPenShareOfSide); }
 
 void DrawGlyph(platform::Canvas& canvas, GlyphKind kind, int row, int column, int x, int y, int width,

@@ -16,9 +16,14 @@
 
 namespace display {
 
-// The side of the smallest glyph drawn on screen, in pixels: that of the
-// smallest glyph files, below which a glyph cannot be read.
-constexpr double kSmallestScreenGlyph = 7;
+// The side of the smallest glyph drawn on screen, in pixels: below it the
+// strokes of a glyph run together.
+constexpr int kSmallestScreenGlyph = 11;
+
+// A glyph side for the screen: side truncated to an odd number of pixels,
+// so that the vertical and horizontal centre lines of the designs fall on
+// pixel centres and stay sharp, never under kSmallestScreenGlyph.
+int ScreenGlyphSide(double side);
 
 // The stroke path of a glyph's master drawing; an empty path for a row
 // without one (signs 13 and 14, row 0, rows past the table).

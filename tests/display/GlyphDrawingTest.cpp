@@ -82,6 +82,12 @@ TEST_F(GlyphDrawingTest, ScreenDrawsTheMasterAndPrintingTheBitmaps) {
   }
 }
 
+TEST(ScreenGlyphSideTest, WholeOddPixelsNeverUnderEleven) {
+  struct Row { double side; int pixels; } rows[] = {
+      {0, 11}, {10.9, 11}, {11, 11}, {12.99, 11}, {13, 13}, {14.5, 13}, {24.85, 23}, {40.5, 39}};
+  for (const Row& r : rows) EXPECT_EQ(display::ScreenGlyphSide(r.side), r.pixels) << "side " << r.side;
+}
+
 // A tenth of the side (as the glyph files are drawn), at least one pixel.
 TEST(GlyphPenWidthTest, ATenthOfTheSideNeverUnderOnePixel) {
   struct Row { double side, pen; } rows[] = {{5, 1}, {9.5, 1}, {10, 1.05}, {20, 2.1}, {40, 4.2}};

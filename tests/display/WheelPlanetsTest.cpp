@@ -69,8 +69,6 @@ class WheelPlanetsTest : public DisplayTest {
     display::DrawPlanets(canvas);
     return canvas;
   }
-  // The side of a glyph on screen: S / 204 x 13.2.
-  static double ScreenSide(int n) { return n / 204.0 * 12 * 1.1; }
   static std::vector<Primitive> Dots(const platform::RecordingCanvas& canvas) {
     std::vector<Primitive> dots;
     for (const Primitive& p : OfKind(canvas, Primitive::Kind::Line))
@@ -84,7 +82,7 @@ TEST_F(WheelPlanetsTest, APointAtPointSevenIsDrawnAtPointFive) {
   OnlyPoints({chart::kSun});
   chart::Current.Longitude[chart::kSun] = 0.7;
   platform::RecordingCanvas canvas = Draw(300);
-  double S480 = 2 * 300 / 480.0, half = ScreenSide(300) / 2;
+  double S480 = 2 * 300 / 480.0, half = 19 / 2.0;   // 300 / 204 x 13.2 = 19.4
   int rd = static_cast<int>(0.685 * 300);
   double R0 = rd - static_cast<int>((10 + 6.5) * S480);
   display::PixelPoint dot = display::PolarToScreen(0.5, rd);
@@ -104,7 +102,7 @@ TEST_F(WheelPlanetsTest, ALaterPointOfTheSameSlotMovesInward) {
   chart::Current.Longitude[chart::kSun] = 100;
   chart::Current.Longitude[chart::kMoon] = 101;
   platform::RecordingCanvas canvas = Draw(300);
-  double S480 = 1.25, half = ScreenSide(300) / 2, step = 13 * S480 * 1.2;
+  double S480 = 1.25, half = 19 / 2.0, step = 13 * S480 * 1.2;
   double R0 = 205 - 20;   // r_d - trunc(16.5 S480)
   std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::StrokePath);
   ASSERT_EQ(glyphs.size(), 2u);
@@ -114,14 +112,15 @@ TEST_F(WheelPlanetsTest, ALaterPointOfTheSameSlotMovesInward) {
 }
 
 // On screen every class draws the master drawing at GlyphSize x 1.1 =
-// S / 204 x 13.2 (never under 7 pixels): the side grows with the wheel and
-// does not jump where the classes change; the dot pen still follows them.
+// S / 204 x 13.2, truncated to an odd number of pixels and never under 11:
+// the side grows with the wheel and does not jump back where the classes
+// change; the dot pen still follows the classes.
 TEST_F(WheelPlanetsTest, OnScreenGlyphsGrowWithTheWheelAcrossTheClasses) {
   struct Row { int n; int side; int pen; const char* why; } rows[] = {
-      {99, 7, 1, "6.4: the smallest side"}, {100, 7, 1, "6.5"},   {154, 9, 1, "9.96"},   {155, 10, 2, "10.03"},
-      {179, 11, 2, "11.58"},                {180, 11, 2, "11.65"}, {250, 16, 2, "16.18"}, {251, 16, 2, "16.24"},
-      {260, 16, 2, "16.82"},                {261, 16, 2, "16.89"}, {360, 23, 2, "23.29"}, {361, 23, 2, "23.36"},
-      {540, 34, 2, "a 1920 x 1080 window"},
+      {99, 11, 1, "6.4: the smallest side"}, {154, 11, 1, "9.96"},  {155, 11, 2, "10.03"}, {180, 11, 2, "11.65"},
+      {250, 15, 2, "16.18"},                 {251, 15, 2, "16.24"}, {260, 15, 2, "16.82"}, {261, 15, 2, "16.89"},
+      {360, 23, 2, "23.29"},                 {361, 23, 2, "23.36"}, {384, 23, 2, "24.85: 1024 x 768"},
+      {540, 33, 2, "34.94: 1920 x 1080"},
   };
   OnlyPoints({chart::kMercury});
   for (const Row& r : rows) {
@@ -137,6 +136,19 @@ TEST_F(WheelPlanetsTest, OnScreenGlyphsGrowWithTheWheelAcrossTheClasses) {
     ASSERT_EQ(Dots(canvas).size(), 1u) << id;
     EXPECT_EQ(Dots(canvas)[0].pen.width, r.pen) << id;
   }
+}
+
+// Larger wheels never get smaller point glyphs, across every class.
+TEST_F(WheelPlanetsTest, OnScreenGlyphsNeverShrinkAsTheWheelGrows) {
+  OnlyPoints({chart::kMercury});
+  int previous = 0;
+  for (int n = 40; n <= 1200; n += 3) {
+    platform::RecordingCanvas canvas = Draw(n, 2500);
+    const Primitive g = OfKind(canvas, Primitive::Kind::StrokePath).at(0);
+    EXPECT_GE(g.x2 - g.x1, previous) << "S " << n;
+    previous = g.x2 - g.x1;
+  }
+  EXPECT_GE(previous, 77) << "1198 / 204 x 13.2";
 }
 
 // Printed, every class stretches the bitmap of its column to its side:
@@ -163,14 +175,15 @@ TEST_F(WheelPlanetsTest, PrintedGlyphsAreTheBitmapsOfTheSizeClasses) {
 }
 
 // The North Node and Fortuna are smaller (x 0.85, x 0.75), still centred
-// on their ring points. S 361: c 13, r_d 247, R0 = 247 - trunc(16.5 S480) = 223.
+// on their ring points. S 361: c 13, r_d 247, R0 = 247 - trunc(16.5 S480) =
+// 223; sides 23.36, 19.86 and 17.52, each truncated to odd.
 TEST_F(WheelPlanetsTest, NodeAndFortunaAreSmallerAndCentred) {
   OnlyPoints({chart::kSun, chart::kNorthNode, chart::kFortuna});
   platform::RecordingCanvas canvas = Draw(361);
   std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::StrokePath);
   ASSERT_EQ(glyphs.size(), 3u);
   struct Row { const char* id; double lambda, side; } rows[] = {
-      {"Sun", 23, ScreenSide(361)}, {"North Node", 223, ScreenSide(361) * 0.85}, {"Fortuna", 283, ScreenSide(361) * 0.75}};
+      {"Sun", 23, 23}, {"North Node", 223, 19}, {"Fortuna", 283, 17}};
   for (int k = 0; k < 3; ++k) {
     const Row& r = rows[k];
     display::PixelPoint p = display::PolarToScreen(r.lambda, 223);

@@ -77,21 +77,22 @@ platform::RecordingCanvas WheelFor(int n, int width = 2000) {
 }
 
 // On screen a sign glyph is its master drawing in a square of side
-// 2 o = 0.075 S (never under 7 pixels) centred on its point at 0.82 S: it
-// grows with the wheel, with no step where the bitmap columns change (130,
-// 160, 251, 320), over WHEEL Fill with a pen of a tenth of its side.
+// 2 o = 0.075 S, truncated to an odd number of pixels and never under 11,
+// centred on its point at 0.82 S: it grows with the wheel, with no step
+// where the bitmap columns change (130, 160, 251, 320), over WHEEL Fill
+// with a pen of a tenth of its side.
 TEST_F(WheelTest, OnScreenSignGlyphsAreTheirMastersGrowingWithTheWheel) {
   struct Row { int n; int side; const char* why; } rows[] = {
-      {79, 7, "the smallest side"}, {100, 7, "7.5"},  {129, 9, "9.675"},  {130, 9, "9.75"},
-      {159, 11, "11.925"},          {160, 12, "12"},  {250, 18, "18.75"}, {251, 18, "18.825"},
-      {320, 24, "24"},              {321, 24, "24.075"}, {540, 40, "a 1920 x 1080 window"},
+      {79, 11, "the smallest side"}, {130, 11, "9.75"},     {159, 11, "11.925"},  {160, 11, "12"},
+      {250, 17, "18.75"},            {251, 17, "18.825"},   {320, 23, "24"},      {321, 23, "24.075"},
+      {384, 27, "28.8: 1024 x 768"}, {540, 39, "40.5: 1920 x 1080"},
   };
   for (const Row& r : rows) {
     platform::RecordingCanvas canvas = WheelFor(r.n);
     EXPECT_TRUE(OfKind(canvas, Primitive::Kind::MonoBitmap).empty()) << "S " << r.n << ": no bitmap on screen";
     std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::StrokePath);
     ASSERT_EQ(glyphs.size(), 12u) << "S " << r.n;
-    double side = std::max(0.075 * r.n, 7.0);
+    double side = r.side;
     for (int k = 1; k <= 12; ++k) {
       const Primitive& g = glyphs[k - 1];
       std::string id = "S " + std::to_string(r.n) + " (" + r.why + "), sign " + std::to_string(k);
@@ -106,6 +107,19 @@ TEST_F(WheelTest, OnScreenSignGlyphsAreTheirMastersGrowingWithTheWheel) {
       EXPECT_EQ(g.background, display::ItemColour(display::kWheelFill)) << id;
     }
   }
+}
+
+// Larger wheels never get smaller sign glyphs.
+TEST_F(WheelTest, OnScreenSignGlyphsNeverShrinkAsTheWheelGrows) {
+  int previous = 0;
+  for (int n = 40; n <= 1200; n += 7) {
+    platform::RecordingCanvas canvas = WheelFor(n, 2500);
+    const Primitive aries = OfKind(canvas, Primitive::Kind::StrokePath).at(0);
+    const int side = aries.x2 - aries.x1;
+    EXPECT_GE(side, previous) << "S " << n;
+    previous = side;
+  }
+  EXPECT_GE(previous, 89) << "0.075 x 1195";
 }
 
 // Printed, the signs are the glyph bitmaps: column 0 stretched to
