@@ -1,7 +1,8 @@
 // HiDpiGlyphsTest.cpp: the desktop program on a 2x screen (QT_SCALE_FACTOR
 // 2, set before the host starts; every test case runs in a process of its
 // own): the glyphs of the User chart window are drawn at the device's
-// pixels and anti-aliased, not a 1x picture enlarged.
+// pixels and anti-aliased, not a 1x picture enlarged, and stay so when the
+// window is redrawn from its snapshot.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -62,6 +63,26 @@ TEST(HiDpiGlyphs, SignGlyphsAreAntiAliasedAtTheDevicePixels) {
     EXPECT_GT(r.grey, r.ink / 4) << "sign " << k << ": grey levels at the edges of the strokes";
     EXPECT_GT(r.uneven, 0) << "sign " << k << ": drawn at the device's pixels, not enlarged";
   }
+  StopProgram();
+}
+
+// An older window redrawn from its snapshot (a paint, a resize back to its
+// size) shows exactly the picture it had, at the device's pixels.
+TEST(HiDpiGlyphs, AnOlderWindowRedrawnFromItsSnapshotKeepsItsPixels) {
+  setenv("QT_SCALE_FACTOR", "2", 1);
+  ProgramFolder folder(false, true);
+  ScriptedUser user;
+  ASSERT_TRUE(StartProgram(folder));
+  RunUntilIdle();
+  const int older = services::NewestWindow;
+  ASSERT_GE(older, 2) << "the User chart window";
+  const platform::Bitmap drawn = platform::WindowDeviceImage(older);
+  ASSERT_EQ(drawn.Width(), 2 * platform::ClientSize(older).width) << "a 2x backing image";
+  services::OpenWindow("newer", 111);
+  ASSERT_NE(services::NewestWindow, older);
+  platform::WindowCanvas(older).FillRect(0, 0, 40, 40, Colour{1, 2, 3});
+  services::RedrawWindow(older, services::WindowKind[older]);
+  EXPECT_TRUE(platform::WindowDeviceImage(older) == drawn) << "the snapshot, pixel for pixel";
   StopProgram();
 }
 
