@@ -1,7 +1,6 @@
 // Wheel.cpp: DrawWheel and DrawHouseSpokes.
 #include "display/Wheel.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "model/ChartRecord.h"

@@ -12,7 +12,6 @@
 //   0..99       column 4,                                  c 14
 #include "display/WheelPlanets.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "model/AspectSet.h"
