@@ -60,8 +60,9 @@ const platform::Bitmap& GlyphBitmap(GlyphKind kind, int row, int column);
 void LoadGlyphs();
 
 // A glyph stretched to width x height pixels: drawn down from the master
-// drawing of its row (cached); the table's bitmap of the column when the
-// row has no master, for the canvas to stretch.
+// bitmap of its row (cached); the table's bitmap of the column when the
+// row has no master, for the canvas to stretch. Pictures draw their glyphs
+// with DrawGlyph (model/GlyphDrawing.h), which uses this when printing.
 const platform::Bitmap& GlyphAtSize(GlyphKind kind, int row, int column, int width, int height);
 
 // The background bitmaps (BackgroundBitmapSet: "df2", "fi" or "fim",
