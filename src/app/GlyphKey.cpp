@@ -7,7 +7,7 @@
 #include "display/ChartText.h"
 #include "model/Colours.h"
 #include "display/Geometry.h"
-#include "model/Glyphs.h"
+#include "model/GlyphDrawing.h"
 #include "app/Dispatch.h"
 #include "model/ProgramData.h"
 #include "services/WindowTable.h"
@@ -32,9 +32,8 @@ int RowY(int r) { return 30 + 20 * r; }
 void DrawGlyph(platform::Canvas& canvas, display::GlyphKind kind, int row, int x, int y, int width, int height) {
   const display::ChartGeometry& g = display::Wheel;
   int w = display::ToPixel(width * g.SX), h = display::ToPixel(height * g.SY);
-  const platform::Bitmap& glyph = display::GlyphAtSize(kind, row, kGlyphColumn, w, h);
-  canvas.DrawMonoBitmap(glyph, display::ToPixel(x * g.SX), display::ToPixel(y * g.SY), w, h,
-                        display::ItemColour(display::kTextHeaderLines), display::ItemColour(display::kMainScreen));
+  display::DrawGlyph(canvas, kind, row, kGlyphColumn, display::ToPixel(x * g.SX), display::ToPixel(y * g.SY), w, h,
+                     display::ItemColour(display::kTextHeaderLines), display::ItemColour(display::kMainScreen));
 }
 
 void FillBackground(platform::Canvas& canvas) {

@@ -13,7 +13,7 @@
 #include "aspects/FindAspect.h"
 #include "display/ChartText.h"
 #include "display/Geometry.h"
-#include "display/PictureGlyphs.h"
+#include "model/GlyphDrawing.h"
 #include "model/AspectSet.h"
 #include "model/Colours.h"
 #include "model/Modes.h"
@@ -86,7 +86,7 @@ GlyphSize AspectGlyphSize() {
 void DrawGlyphInCell(Canvas& canvas, const GridFrame& frame, int column, int row, GlyphKind kind, int glyph,
                      const GlyphSize& size, Colour fg) {
   GridPoint at = CellText(frame, column, row);
-  DrawPictureGlyph(canvas, kind, glyph, size.column, at.x, at.y, size.width, size.height, fg,
+  DrawGlyph(canvas, kind, glyph, size.column, at.x, at.y, size.width, size.height, fg,
                    ItemColour(kMainScreen));
 }
 

@@ -14,7 +14,7 @@
 #include "display/AspectLines.h"
 #include "display/ChartText.h"
 #include "display/Geometry.h"
-#include "display/PictureGlyphs.h"
+#include "model/GlyphDrawing.h"
 #include "display/Wheel.h"
 #include "display/WheelPlanets.h"
 #include "engine/AngleMath.h"
@@ -126,12 +126,12 @@ void DrawSigns(Canvas& canvas) {
     int x = ToPixel(p.x - o), y = ToPixel(p.y - o);
     if (!PrintState.printing && Wheel.S < 80) {
       int side = ToPixel(1.3 * Wheel.GlyphSize);
-      DrawPictureGlyph(canvas, GlyphKind::kSign, k, 3, x, y, side, side, fg, bg);
+      DrawGlyph(canvas, GlyphKind::kSign, k, 3, x, y, side, side, fg, bg);
     } else if (PrintState.printing) {
       int side = ToPixel(Wheel.GlyphSize);
-      DrawPictureGlyph(canvas, GlyphKind::kSign, k, column, x, y, side, side, fg, bg);
+      DrawGlyph(canvas, GlyphKind::kSign, k, column, x, y, side, side, fg, bg);
     } else {
-      DrawPictureGlyph(canvas, GlyphKind::kSign, k, column, x, y, 0, 0, fg, bg);
+      DrawGlyph(canvas, GlyphKind::kSign, k, column, x, y, 0, 0, fg, bg);
     }
   }
 }
@@ -256,9 +256,9 @@ void DrawPointGlyphAt(Canvas& canvas, int p, int column, PixelPoint centre, Colo
     if (p == chart::kFortuna) side *= 0.75;
     if (p == chart::kNorthNode) side *= 0.85;
     int s = ToPixel(side);
-    DrawPictureGlyph(canvas, GlyphKind::kPlanet, p, column, x, y, s, s, ink, bg);
+    DrawGlyph(canvas, GlyphKind::kPlanet, p, column, x, y, s, s, ink, bg);
   } else {
-    DrawPictureGlyph(canvas, GlyphKind::kPlanet, p, column, x, y, 0, 0, ink, bg);
+    DrawGlyph(canvas, GlyphKind::kPlanet, p, column, x, y, 0, 0, ink, bg);
   }
 }
 
@@ -277,17 +277,17 @@ void DrawListRow(Canvas& canvas, int i, int y, double g) {
   int column = ListColumn();
   auto width = [&](int p) { return ToPixel((p == chart::kFortuna ? 0.75 : 1.0) * g); };
   int x = ToPixel(5 * Wheel.S480);
-  DrawPictureGlyph(canvas, GlyphKind::kPlanet, i, column, x, y, width(i), width(i), ink, bg);
+  DrawGlyph(canvas, GlyphKind::kPlanet, i, column, x, y, width(i), width(i), ink, bg);
   for (int j = CompareMode() ? 1 : i + 1; j <= LastFirstPoint(); ++j) {
     if (aspects::AspectedPlanets[j] != 1) continue;
     aspects::AspectResult r = PairAspect(i, j);
     if (r.aspect == 0) continue;
     x += ToPixel(g);
     int side = ToPixel(0.9 * g);
-    DrawPictureGlyph(canvas, GlyphKind::kAspect, r.aspect, 1, x, y, side, side, ink, bg);
+    DrawGlyph(canvas, GlyphKind::kAspect, r.aspect, 1, x, y, side, side, ink, bg);
     x += ToPixel(g);
     int height = j == chart::kFortuna ? ToPixel(0.7 * g) : width(j);
-    DrawPictureGlyph(canvas, GlyphKind::kPlanet, j, column, x, y, width(j), height, ink, bg);
+    DrawGlyph(canvas, GlyphKind::kPlanet, j, column, x, y, width(j), height, ink, bg);
   }
 }
 

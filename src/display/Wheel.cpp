@@ -6,7 +6,7 @@
 #include "model/ChartRecord.h"
 #include "model/Colours.h"
 #include "display/Geometry.h"
-#include "model/Glyphs.h"
+#include "model/GlyphDrawing.h"
 #include "engine/AngleMath.h"
 #include "model/Modes.h"
 
@@ -60,6 +60,22 @@ int SignColumn(int n) {
   return 3;
 }
 
+// On screen a sign glyph is the square of side 2 o centred on its point
+// (its top-left corner o up and left of it), so it fills half the zodiac
+// band at any size of wheel. Printed, the column-0 bitmap at GlyphSize with
+// its corner at the same place.
+void DrawSignGlyph(Canvas& canvas, int k, int column, double o, platform::Colour fg, platform::Colour bg) {
+  PixelPoint p = PolarToScreen(WheelChart::kCurrent, 30.0 * k - 15, 0.82 * Wheel.S);
+  if (PrintState.printing) {
+    int side = ToPixel(Wheel.GlyphSize);
+    DrawGlyph(canvas, GlyphKind::kSign, k, 0, ToPixel(p.x - o), ToPixel(p.y - o), side, side, fg, bg);
+    return;
+  }
+  int side = ScreenGlyphSide(2 * o);
+  int x = ToPixel(p.x - side / 2.0), y = ToPixel(p.y - side / 2.0);
+  DrawGlyph(canvas, GlyphKind::kSign, k, column, x, y, side, side, fg, bg);
+}
+
 void DrawSignGlyphs(Canvas& canvas) {
   int n = ToPixel(Wheel.S);
   int column = SignColumn(n);
@@ -67,19 +83,7 @@ void DrawSignGlyphs(Canvas& canvas) {
   platform::Colour fg = ItemColour(kZodiacGlyphs);
   platform::Colour bg = ItemColour(FillsSuppressed() ? kMainScreen : kWheelFill);
   double o = (0.90 - 0.75) * Wheel.S / 4;
-  for (int k = 1; k <= 12; ++k) {
-    PixelPoint p = PolarToScreen(WheelChart::kCurrent, 30.0 * k - 15, 0.82 * Wheel.S);
-    int x = ToPixel(p.x - o), y = ToPixel(p.y - o);
-    if (!PrintState.printing && Wheel.S < 80) {
-      int side = ToPixel(Wheel.GlyphSize * 1.3);
-      canvas.DrawMonoBitmap(GlyphAtSize(GlyphKind::kSign, k, 3, side, side), x, y, side, side, fg, bg);
-    } else if (PrintState.printing || Wheel.S > 320) {
-      int side = ToPixel(Wheel.GlyphSize);
-      canvas.DrawMonoBitmap(GlyphAtSize(GlyphKind::kSign, k, 0, side, side), x, y, side, side, fg, bg);
-    } else {
-      canvas.DrawMonoBitmap(SignGlyphs[k][column], x, y, 0, 0, fg, bg);
-    }
-  }
+  for (int k = 1; k <= 12; ++k) DrawSignGlyph(canvas, k, column, o, fg, bg);
 }
 
 void DrawDegreeScale(Canvas& canvas) {

@@ -8,6 +8,8 @@
 //   0.93 flash band edge, 0.90 zodiac band edge, 0.82 sign glyph centres,
 //   0.75 degree scale edge, 0.725 short ticks, 0.70 inner edge of the scale,
 //   0.30 and 0.26 the hub, 0.96 the outer end of the angle axes.
+// On screen the sign glyphs are drawn from their vector masters, 0.075 S
+// wide (half the zodiac band); printed, from the glyph bitmaps.
 #pragma once
 
 #include "display/Geometry.h"

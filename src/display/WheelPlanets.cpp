@@ -1,7 +1,9 @@
 // WheelPlanets.cpp: DrawPlanets, the glyph slots and the eclipse check.
 //
 // Size classes, from n = trunc(S) (the first match wins; c is the glyph cell
-// in glyph units S480):
+// in glyph units S480). The columns and sides are what printing draws; the
+// cell sets the rings on screen too, where the glyphs are drawn from their
+// vector masters at one side for every class:
 //   261 and up  column 0, glyph side x 1.1 unless printing, c 13
 //   251..260    column 1 stretched, glyph side x 1.3,      c 11
 //   180..250    column 1,                                  c 14
@@ -20,7 +22,7 @@
 #include "display/ChartText.h"
 #include "model/Colours.h"
 #include "display/Geometry.h"
-#include "model/Glyphs.h"
+#include "model/GlyphDrawing.h"
 #include "engine/Houses.h"
 #include "model/CastState.h"
 #include "platform/System.h"
@@ -105,20 +107,41 @@ void DrawDot(Canvas& canvas, int i, double lambda, const GlyphRings& rings, cons
   canvas.Line(p.x, p.y, p.x + 1, p.y + 1);
 }
 
-void DrawGlyph(Canvas& canvas, int i, double lambda, const GlyphRings& rings, const SizeClass& size,
-               platform::Colour fg, platform::Colour bg) {
+// The North Node and Fortuna are drawn smaller than the other glyphs.
+double ShrinkFactor(int i) {
+  if (i == chart::kNorthNode) return 0.85;
+  if (i == chart::kFortuna) return 0.75;
+  return 1;
+}
+
+// Printed, the glyph bitmap of the class's column stretched to the class's
+// side, its corner half a cell up and left of its ring point.
+void DrawPrintedGlyph(Canvas& canvas, int i, PixelPoint p, const GlyphRings& rings, const SizeClass& size,
+                      platform::Colour fg, platform::Colour bg) {
+  int x = ToPixel(p.x - rings.halfCell), y = ToPixel(p.y - rings.halfCell);
+  int s = ToPixel(size.glyphSide * ShrinkFactor(i));
+  DrawGlyph(canvas, GlyphKind::kPlanet, i, size.column, x, y, s, s, fg, bg);
+}
+
+// On screen every class draws its glyph at the side the largest class
+// stretches to (GlyphSize x 1.1, that is S / 204 x 13.2), centred on its ring
+// point: the glyph grows with the wheel and never jumps at a class boundary.
+void DrawScreenGlyph(Canvas& canvas, int i, PixelPoint p, const SizeClass& size, platform::Colour fg,
+                     platform::Colour bg) {
+  constexpr double kShareOfS = 12.0 / 204 * 1.1;
+  int side = ScreenGlyphSide(kShareOfS * Wheel.S * ShrinkFactor(i));
+  int x = ToPixel(p.x - side / 2.0), y = ToPixel(p.y - side / 2.0);
+  DrawGlyph(canvas, GlyphKind::kPlanet, i, size.column, x, y, side, side, fg, bg);
+}
+
+void DrawGlyphOnRing(Canvas& canvas, int i, double lambda, const GlyphRings& rings, const SizeClass& size,
+                     platform::Colour fg, platform::Colour bg) {
   GlyphPlace place = GlyphRowFor(lambda);
   PixelPoint p = PolarToScreen(WheelChart::kCurrent, lambda, rings.firstRing - place.row * rings.rowStep);
-  int x = ToPixel(p.x - rings.halfCell), y = ToPixel(p.y - rings.halfCell);
-  if (PrintState.printing || Wheel.S > 360 || size.stretched) {
-    double side = size.glyphSide;
-    if (i == chart::kNorthNode) side *= 0.85;
-    if (i == chart::kFortuna) side *= 0.75;
-    int s = ToPixel(side);
-    canvas.DrawMonoBitmap(GlyphAtSize(GlyphKind::kPlanet, i, size.column, s, s), x, y, s, s, fg, bg);
-  } else {
-    canvas.DrawMonoBitmap(PlanetGlyphs[i][size.column], x, y, 0, 0, fg, bg);
-  }
+  if (PrintState.printing)
+    DrawPrintedGlyph(canvas, i, p, rings, size, fg, bg);
+  else
+    DrawScreenGlyph(canvas, i, p, size, fg, bg);
 }
 
 void DrawPoint(Canvas& canvas, int i, const GlyphRings& rings, const SizeClass& size) {
@@ -131,7 +154,7 @@ void DrawPoint(Canvas& canvas, int i, const GlyphRings& rings, const SizeClass& 
   }
   DrawDot(canvas, i, lambda, rings, size);
   bool hasGlyph = i <= chart::kNorthNode || i == chart::kFortuna;
-  if (hasGlyph) DrawGlyph(canvas, i, lambda, rings, size, PointColour(i), ItemColour(kMainScreen));
+  if (hasGlyph) DrawGlyphOnRing(canvas, i, lambda, rings, size, PointColour(i), ItemColour(kMainScreen));
 }
 
 }  // namespace
@@ -140,7 +163,7 @@ GlyphRings WheelGlyphRings() { return ComputeRings(ChooseSizeClass()); }
 
 void DrawPointGlyph(Canvas& canvas, int i, double lambda, const GlyphRings& rings, platform::Colour fg,
                     platform::Colour bg) {
-  DrawGlyph(canvas, i, lambda, rings, ChooseSizeClass(), fg, bg);
+  DrawGlyphOnRing(canvas, i, lambda, rings, ChooseSizeClass(), fg, bg);
 }
 
 GlyphPlace GlyphRowFor(double lambda) {

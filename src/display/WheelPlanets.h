@@ -7,7 +7,9 @@
 // outer ring uses too) and DrawPlanets: the eclipse check, the dot at
 // each point's exact longitude, the point glyphs kept apart ring by ring,
 // the "As" and "Mc" labels, the Vertex and East Point letters, and then the
-// position column beside the wheel.
+// position column beside the wheel. On screen the point glyphs are drawn
+// from their vector masters, S / 204 x 13.2 wide at every size class;
+// printed, from the glyph bitmaps of the class.
 //
 // Slot n stands for the 5 degrees of longitude around n x 5 degrees; a point
 // tests only its own slot and claims three (its own and both neighbours), so

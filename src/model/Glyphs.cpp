@@ -46,15 +46,6 @@ platform::Bitmap DrawDown(const platform::Bitmap& master, int width, int height)
   return out;
 }
 
-const platform::Bitmap& TableGlyph(GlyphKind kind, int row, int column) {
-  static const platform::Bitmap none;
-  if (row < 1) return none;
-  if (kind == GlyphKind::kSign && row <= 14 && column >= 0 && column < 4) return SignGlyphs[row][column];
-  if (kind == GlyphKind::kPlanet && row <= 14 && column >= 0 && column < 5) return PlanetGlyphs[row][column];
-  if (kind == GlyphKind::kAspect && row <= 16 && column == 1) return AspectGlyphs[row][column];
-  return none;
-}
-
 // The whitespace-separated numbers of a picture file after its magic,
 // skipping "#" comments; a PBM raster may run its digits together.
 class Tokens {
@@ -143,6 +134,15 @@ platform::Bitmap ReadBitmapFile(const std::string& text) {
   return {};
 }
 
+const platform::Bitmap& GlyphBitmap(GlyphKind kind, int row, int column) {
+  static const platform::Bitmap none;
+  if (row < 1) return none;
+  if (kind == GlyphKind::kSign && row <= 14 && column >= 0 && column < 4) return SignGlyphs[row][column];
+  if (kind == GlyphKind::kPlanet && row <= 14 && column >= 0 && column < 5) return PlanetGlyphs[row][column];
+  if (kind == GlyphKind::kAspect && row <= 16 && column == 1) return AspectGlyphs[row][column];
+  return none;
+}
+
 platform::Bitmap LoadBitmapResource(const std::string& name) {
   for (const char* extension : {".pbm", ".ppm"}) {
     std::string path = platform::ProgramPath("\\data\\glyphs\\" + name + extension);
@@ -167,7 +167,7 @@ void LoadGlyphs() {
 }
 
 const platform::Bitmap& GlyphAtSize(GlyphKind kind, int row, int column, int width, int height) {
-  const platform::Bitmap& glyph = TableGlyph(kind, row, column);
+  const platform::Bitmap& glyph = GlyphBitmap(kind, row, column);
   if (glyph.Empty() || row > 16 || width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide)
     return glyph;
   const platform::Bitmap& master = masters[static_cast<int>(kind)][row];

@@ -9,10 +9,11 @@
 // The resource name is the prefix followed by the row number ("ZP201",
 // "P1014", "a16"); a name without a resource leaves an empty bitmap, which
 // draws nothing. The size in a prefix is the nominal glyph height in pixels.
-// Each sign, point and aspect also has a master drawing ("ZPM1", "PM1",
+// Each sign, point and aspect also has a master bitmap ("ZPM1", "PM1",
 // "aM1", about 120 pixels) from which GlyphAtSize draws a glyph stretched to
 // any size with its strokes kept whole, in place of a pixel-by-pixel
-// enlargement of the small bitmap.
+// enlargement of the small bitmap. The bitmaps are what printing draws; on
+// screen glyphs are drawn from their vector masters (model/GlyphDrawing.h).
 // Also the background bitmaps "df2" (capture indicator), "fi" or "fim"
 // (the "Printing to Open Disk File" banner) and "a25" (background), and
 // ReadBitmapFile, the reader of the resource files (PBM "P1" monochrome,
@@ -48,13 +49,20 @@ platform::Bitmap LoadBitmapResource(const std::string& name);
 // PBM picture are the foreground of a monochrome bitmap.
 platform::Bitmap ReadBitmapFile(const std::string& text);
 
+// The three glyph tables.
+enum class GlyphKind { kSign, kPlanet, kAspect };
+
+// The bitmap of a table's row and column; an empty bitmap outside the
+// table (no such row or column).
+const platform::Bitmap& GlyphBitmap(GlyphKind kind, int row, int column);
+
 // Fills the three glyph tables and the master drawings (start-up).
 void LoadGlyphs();
 
 // A glyph stretched to width x height pixels: drawn down from the master
-// drawing of its row (cached); the table's bitmap of the column when the
-// row has no master, for the canvas to stretch.
-enum class GlyphKind { kSign, kPlanet, kAspect };
+// bitmap of its row (cached); the table's bitmap of the column when the
+// row has no master, for the canvas to stretch. Pictures draw their glyphs
+// with DrawGlyph (model/GlyphDrawing.h), which uses this when printing.
 const platform::Bitmap& GlyphAtSize(GlyphKind kind, int row, int column, int width, int height);
 
 // The background bitmaps (BackgroundBitmapSet: "df2", "fi" or "fim",

@@ -25,11 +25,12 @@ bool OpenContentWindow(int n) {
 }
 
 // The window's kept picture when there is one and resources allow, else
-// the window brought to the top and its client area copied.
+// the window brought to the top and its client area copied; both at the
+// screen's device pixels.
 platform::Bitmap PictureOf(int n) {
   if (services::ResourcesOK && services::Snapshot[n]) return *services::Snapshot[n];
   platform::BringToTop(n);
-  return platform::WindowImage(n);
+  return platform::WindowDeviceImage(n);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Canvas.h: the drawing surface every picture of the program is drawn on.
 //
 // Exports Canvas (pen, brush, text colour and background, fonts, lines,
-// ellipses, rectangles, fills, text, monochrome and colour bitmaps, rectangle
-// inversion, copying an area) and RecordingCanvas, which lists every
+// ellipses, rectangles, fills, text, monochrome and colour bitmaps, stroke
+// paths, rectangle inversion, copying an area) and RecordingCanvas, which lists every
 // primitive with its coordinates and colours for tests of the drawing code.
 // Coordinates are logical pixels of the surface, integers, top-left origin;
 // right and bottom edges of rectangles are exclusive.
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/StrokePath.h"
 
 namespace platform {
 
@@ -62,6 +63,14 @@ class Canvas {
   virtual void DrawMonoBitmap(const Bitmap& bitmap, int x, int y, int width, int height,
                               Colour fg, Colour bg) = 0;
   virtual void DrawBitmap(const Bitmap& bitmap, int x, int y, int width, int height) = 0;
+  // A stroke path in fg over its box in bg: the box (x, y, width x height)
+  // is filled with bg, then the path's 100 x 100 design box, inset by half
+  // the pen, is stretched over it and stroked anti-aliased with a round pen
+  // of penWidth pixels (a fraction allowed), its discs filled in fg. Drawn
+  // at the surface's full resolution (every device pixel on a HiDPI
+  // surface); the pen and draw mode in force are not used.
+  virtual void DrawStrokePath(const StrokePath& path, int x, int y, int width, int height, double penWidth,
+                              Colour fg, Colour bg) = 0;
   virtual void InvertRect(int left, int top, int right, int bottom) = 0;
   virtual Bitmap CopyArea(int left, int top, int right, int bottom) = 0;
 };
@@ -108,7 +117,7 @@ class StatefulCanvas : public Canvas {
 
 // One recorded primitive.
 struct Primitive {
-  enum class Kind { Line, Ellipse, Rectangle, FillRect, Text, MonoBitmap, Bitmap, Invert };
+  enum class Kind { Line, Ellipse, Rectangle, FillRect, Text, MonoBitmap, Bitmap, StrokePath, Invert };
   Kind kind = Kind::Line;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // line ends, or left, top, right, bottom
   Pen pen;                              // pen in force
@@ -120,6 +129,8 @@ struct Primitive {
   Colour textColour;
   FontSpec font;
   std::string text;
+  const StrokePath* path = nullptr;     // the stroke path drawn (its fg in fill)
+  double penWidth = 0;                  // the stroke path's pen
 };
 
 // A canvas that draws nothing and records every primitive in order.
@@ -140,6 +151,10 @@ class RecordingCanvas : public StatefulCanvas {
   void DrawMonoBitmap(const Bitmap& bitmap, int x, int y, int width, int height,
                       Colour fg, Colour bg) override;
   void DrawBitmap(const Bitmap& bitmap, int x, int y, int width, int height) override;
+  // Records the address of path: the caller keeps it alive while the
+  // record is read.
+  void DrawStrokePath(const StrokePath& path, int x, int y, int width, int height, double penWidth,
+                      Colour fg, Colour bg) override;
   void InvertRect(int left, int top, int right, int bottom) override;
   Bitmap CopyArea(int left, int top, int right, int bottom) override;
 

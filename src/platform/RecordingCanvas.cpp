@@ -66,6 +66,16 @@ void RecordingCanvas::DrawBitmap(const Bitmap& bitmap, int x, int y, int width, 
   primitives_.push_back(Make(Primitive::Kind::Bitmap, x, y, x + w, y + h));
 }
 
+void RecordingCanvas::DrawStrokePath(const StrokePath& path, int x, int y, int width, int height,
+                                     double penWidth, Colour fg, Colour bg) {
+  Primitive p = Make(Primitive::Kind::StrokePath, x, y, x + width, y + height);
+  p.path = &path;
+  p.penWidth = penWidth;
+  p.fill = fg;
+  p.background = bg;
+  primitives_.push_back(p);
+}
+
 void RecordingCanvas::InvertRect(int left, int top, int right, int bottom) {
   primitives_.push_back(Make(Primitive::Kind::Invert, left, top, right, bottom));
 }

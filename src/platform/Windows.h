@@ -68,6 +68,9 @@ Size ClientSize(int number);
 Canvas& WindowCanvas(int number);
 // A copy of the backing image at logical size.
 Bitmap WindowImage(int number);
+// A copy of the backing image at the screen's device pixels: on a 2x screen
+// twice the client size each way, as the user sees it.
+Bitmap WindowDeviceImage(int number);
 // Shows what was drawn (the host repaints from the backing image).
 void RefreshWindow(int number);
 

@@ -166,7 +166,9 @@ void SnapshotWindow() {
   Snapshot[n].reset();
   CheckResources();
   if (ResourcesOK) {
-    Snapshot[n] = platform::WindowImage(n);
+    // At the device's pixels, so a window redrawn from it stays as sharp as
+    // it was drawn on a 2x screen.
+    Snapshot[n] = platform::WindowDeviceImage(n);
     return;
   }
   InsufficientMemoryForOperation();

@@ -76,7 +76,8 @@ bool AnyContentWindowOpen();
 // Redraws window n; kind is its WindowKind (the current command's in
 // single-window mode). Does nothing until the frame installs its redraw.
 void RedrawWindow(int n, int kind);
-// Keeps a copy of the output window's picture as its Snapshot.
+// Keeps a copy of the output window's picture as its Snapshot, at the
+// screen's device pixels (twice the client size each way on a 2x screen).
 void SnapshotWindow();
 
 enum class Notice { Exit, RestrictedWindows, FileNotFound };

@@ -6,6 +6,8 @@
 
 #include "Harness.h"
 #include "model/Colours.h"
+#include "display/Geometry.h"
+#include "model/GlyphDrawing.h"
 #include "app/Dispatch.h"
 #include "app/GlyphKey.h"
 #include "services/WindowTable.h"
@@ -51,9 +53,46 @@ TEST_F(GlyphKeyTest, FourteenPointsTwelveSignsAndSixteenAspectsInTheirRows) {
   EXPECT_EQ(aspects[8].text, "Sesqiquadrate    Ses   135");
   platform::Colour header = display::ItemColour(display::kTextHeaderLines);
   for (const Primitive& p : aspects) EXPECT_EQ(p.textColour, header) << p.text;
-  int glyphs = static_cast<int>(std::count_if(canvas.Primitives().begin(), canvas.Primitives().end(),
-                                              [](const Primitive& p) { return p.kind == Primitive::Kind::MonoBitmap; }));
-  EXPECT_EQ(glyphs, 14 + 12 + 16);
+}
+
+// On screen each glyph is its master drawing in its box (points and signs
+// 16 x 16 units, aspects 12 x 14, at 1.6 pixels a unit on a 1024 x 768
+// window), in Text-HEADER Lines over Main SCREEN; printed, the bitmaps.
+TEST_F(GlyphKeyTest, TheGlyphsAreTheirMastersOnScreenAndBitmapsInPrint) {
+  platform::RecordingCanvas canvas(1024, 768);
+  app::DrawGlyphKey(canvas, false);
+  struct Row { const char* id; display::GlyphKind kind; int rows, x, width, height; } rows[] = {
+      {"points", display::GlyphKind::kPlanet, 14, 10, 16, 16},
+      {"signs", display::GlyphKind::kSign, 12, 200, 16, 16},
+      {"aspects", display::GlyphKind::kAspect, 16, 380, 12, 14},
+  };
+  for (const Row& r : rows) {
+    int found = 0;
+    for (const Primitive& p : canvas.Primitives()) {
+      if (p.kind != Primitive::Kind::StrokePath || p.x1 != static_cast<int>(r.x * 1.6)) continue;
+      ++found;
+      int row = found;
+      EXPECT_EQ(p.path, &display::GlyphPath(r.kind, row)) << r.id << " row " << row;
+      EXPECT_EQ(p.y1, static_cast<int>((30 + 20 * row) * 1.6)) << r.id << " row " << row;
+      EXPECT_EQ(p.x2 - p.x1, static_cast<int>(r.width * 1.6)) << r.id << " row " << row;
+      EXPECT_EQ(p.y2 - p.y1, static_cast<int>(r.height * 1.6)) << r.id << " row " << row;
+      EXPECT_EQ(p.fill, display::ItemColour(display::kTextHeaderLines)) << r.id;
+      EXPECT_EQ(p.background, display::ItemColour(display::kMainScreen)) << r.id;
+    }
+    EXPECT_EQ(found, r.rows) << r.id;
+  }
+  display::PrintState.printing = true;
+  display::PrintState.pageWidth = 1024;
+  display::PrintState.pageHeight = 768;
+  platform::RecordingCanvas printed(1024, 768);
+  app::DrawGlyphKey(printed, false);
+  auto count = [&](Primitive::Kind kind) {
+    return std::count_if(printed.Primitives().begin(), printed.Primitives().end(),
+                         [&](const Primitive& p) { return p.kind == kind; });
+  };
+  EXPECT_EQ(count(Primitive::Kind::MonoBitmap), 14 + 12 + 16);
+  EXPECT_EQ(count(Primitive::Kind::StrokePath), 0);
+  display::PrintState = {};
 }
 
 TEST_F(GlyphKeyTest, TheCommandOpensTheKeyAndRepaintsItAsTheNewestWindow) {

@@ -37,12 +37,16 @@ class AspectGridPictureTest : public DisplayTest {
     aspects::AspectedPlanets.fill(0);
     for (int p : points) aspects::ActivePlanets[p] = aspects::AspectedPlanets[p] = 1;
   }
-  // The glyph bitmap drawn with its corner at the cell's text position.
+  // The glyph (its master drawing on screen, its bitmap on paper) drawn
+  // with its corner at the cell's text position.
   static const Primitive* GlyphIn(const platform::RecordingCanvas& canvas, const GridFrame& f, int column, int row) {
     GridPoint at = display::CellText(f, column, row);
     for (const Primitive& p : canvas.Primitives())
-      if (p.kind == Primitive::Kind::MonoBitmap && p.x1 == at.x && p.y1 == at.y) return &p;
+      if (IsGlyph(p) && p.x1 == at.x && p.y1 == at.y) return &p;
     return nullptr;
+  }
+  static bool IsGlyph(const Primitive& p) {
+    return p.kind == Primitive::Kind::MonoBitmap || p.kind == Primitive::Kind::StrokePath;
   }
   static const Primitive* TextAt(const platform::RecordingCanvas& canvas, int x, int y) {
     for (const Primitive& p : canvas.Primitives())

@@ -45,15 +45,14 @@ class BiWheelTest : public DisplayTest {
 
   // The distance of a glyph's centre from the wheel's centre.
   static double CentreDistance(const Primitive& glyph) {
-    const double hc = display::WheelGlyphRings().halfCell;
-    return std::hypot(glyph.x1 + hc - Wheel.CX, glyph.y1 + hc - Wheel.CY);
+    return std::hypot((glyph.x1 + glyph.x2) / 2.0 - Wheel.CX, (glyph.y1 + glyph.y2) / 2.0 - Wheel.CY);
   }
 
   // The glyphs drawn in the zodiac glyph colour outside the inner wheel:
   // the natal points (the sign glyphs lie inside, at 0.82 S).
   static std::vector<Primitive> RingGlyphs(const platform::RecordingCanvas& canvas) {
     std::vector<Primitive> found;
-    for (const Primitive& p : OfKind(canvas, Primitive::Kind::MonoBitmap))
+    for (const Primitive& p : OfKind(canvas, Primitive::Kind::StrokePath))
       if (p.fill == display::ItemColour(display::kZodiacGlyphs) && CentreDistance(p) > 0.93 * Wheel.S) found.push_back(p);
     return found;
   }

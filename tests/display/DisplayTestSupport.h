@@ -84,6 +84,14 @@ inline std::vector<Primitive> OfKind(const platform::RecordingCanvas& canvas, Pr
   return found;
 }
 
+// The glyphs drawn, in order: stroke paths on screen, bitmaps when printed.
+inline std::vector<Primitive> AnyGlyphs(const platform::RecordingCanvas& canvas) {
+  std::vector<Primitive> found;
+  for (const Primitive& p : canvas.Primitives())
+    if (p.kind == Primitive::Kind::StrokePath || p.kind == Primitive::Kind::MonoBitmap) found.push_back(p);
+  return found;
+}
+
 inline std::vector<Primitive> LinesIn(const platform::RecordingCanvas& canvas, platform::Colour colour) {
   std::vector<Primitive> found;
   for (const Primitive& p : OfKind(canvas, Primitive::Kind::Line))

@@ -37,10 +37,12 @@ class GraphicAspectsTest : public DisplayTest {
   }
   static platform::Colour Item(int item) { return display::ItemColour(item); }
   static double RadiusOf(double x, double y) { return std::hypot(x - Wheel.CX, y - Wheel.CY); }
+  // The glyphs drawn in fg: master drawings on screen, bitmaps on paper.
   static std::vector<Primitive> BitmapsIn(const platform::RecordingCanvas& canvas, platform::Colour fg) {
     std::vector<Primitive> found;
-    for (const Primitive& p : OfKind(canvas, Primitive::Kind::MonoBitmap))
-      if (p.fill == fg) found.push_back(p);
+    for (const Primitive& p : canvas.Primitives())
+      if ((p.kind == Primitive::Kind::MonoBitmap || p.kind == Primitive::Kind::StrokePath) && p.fill == fg)
+        found.push_back(p);
     return found;
   }
 };

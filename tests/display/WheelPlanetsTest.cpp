@@ -6,9 +6,11 @@
 // first glyph ring R0 = r_d - trunc((10 + c / 2) S480), half cell
 // hc = c / 2 S480, S480 = 2 S / 480; worked out by hand per row.
 #include <cmath>
+#include <string>
 
 #include "DisplayTestSupport.h"
 #include "display/WheelPlanets.h"
+#include "model/GlyphDrawing.h"
 
 namespace {
 
@@ -56,6 +58,17 @@ class WheelPlanetsTest : public DisplayTest {
     display::DrawPlanets(canvas);
     return canvas;
   }
+  // Printed on a page 2000 wide and 2 n high with Display Wheel Only: S = n.
+  platform::RecordingCanvas DrawPrinted(int n) {
+    display::PrintState.printing = true;
+    display::PrintState.pageWidth = 2000;
+    display::PrintState.pageHeight = 2 * n;
+    platform::RecordingCanvas canvas(2000, 2 * n);
+    display::ComputeGeometry(0, 0, false, true);
+    display::ShiftWheelCentre(true, false);
+    display::DrawPlanets(canvas);
+    return canvas;
+  }
   static std::vector<Primitive> Dots(const platform::RecordingCanvas& canvas) {
     std::vector<Primitive> dots;
     for (const Primitive& p : OfKind(canvas, Primitive::Kind::Line))
@@ -69,7 +82,7 @@ TEST_F(WheelPlanetsTest, APointAtPointSevenIsDrawnAtPointFive) {
   OnlyPoints({chart::kSun});
   chart::Current.Longitude[chart::kSun] = 0.7;
   platform::RecordingCanvas canvas = Draw(300);
-  double S480 = 2 * 300 / 480.0, hc = 6.5 * S480;
+  double S480 = 2 * 300 / 480.0, half = 19 / 2.0;   // 300 / 204 x 13.2 = 19.4
   int rd = static_cast<int>(0.685 * 300);
   double R0 = rd - static_cast<int>((10 + 6.5) * S480);
   display::PixelPoint dot = display::PolarToScreen(display::WheelChart::kCurrent, 0.5, rd);
@@ -77,9 +90,9 @@ TEST_F(WheelPlanetsTest, APointAtPointSevenIsDrawnAtPointFive) {
   ASSERT_EQ(Dots(canvas).size(), 1u);
   EXPECT_EQ(Dots(canvas)[0].x1, dot.x);
   EXPECT_EQ(Dots(canvas)[0].y1, dot.y);
-  Primitive g = OfKind(canvas, Primitive::Kind::MonoBitmap).at(0);
-  EXPECT_EQ(g.x1, display::ToPixel(glyph.x - hc));
-  EXPECT_EQ(g.y1, display::ToPixel(glyph.y - hc));
+  Primitive g = OfKind(canvas, Primitive::Kind::StrokePath).at(0);
+  EXPECT_EQ(g.x1, display::ToPixel(glyph.x - half));
+  EXPECT_EQ(g.y1, display::ToPixel(glyph.y - half));
   EXPECT_EQ(display::GlyphSlots[0][1], true);
 }
 
@@ -89,44 +102,95 @@ TEST_F(WheelPlanetsTest, ALaterPointOfTheSameSlotMovesInward) {
   chart::Current.Longitude[chart::kSun] = 100;
   chart::Current.Longitude[chart::kMoon] = 101;
   platform::RecordingCanvas canvas = Draw(300);
-  double S480 = 1.25, hc = 6.5 * S480, step = 13 * S480 * 1.2;
+  double S480 = 1.25, half = 19 / 2.0, step = 13 * S480 * 1.2;
   double R0 = 205 - 20;   // r_d - trunc(16.5 S480)
-  std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::MonoBitmap);
+  std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::StrokePath);
   ASSERT_EQ(glyphs.size(), 2u);
   display::PixelPoint moon = display::PolarToScreen(display::WheelChart::kCurrent, 101, R0 - step);
-  EXPECT_EQ(glyphs[1].x1, display::ToPixel(moon.x - hc));
-  EXPECT_EQ(glyphs[1].y1, display::ToPixel(moon.y - hc));
+  EXPECT_EQ(glyphs[1].x1, display::ToPixel(moon.x - half));
+  EXPECT_EQ(glyphs[1].y1, display::ToPixel(moon.y - half));
 }
 
-// Glyph side (unscaled bitmap or stretched square) and dot pen by size class.
-TEST_F(WheelPlanetsTest, SizeClassesChangeAtTheirBoundaries) {
+// On screen every class draws the master drawing at GlyphSize x 1.1 =
+// S / 204 x 13.2, truncated to an odd number of pixels and never under 11:
+// the side grows with the wheel and does not jump back where the classes
+// change; the dot pen still follows the classes.
+TEST_F(WheelPlanetsTest, OnScreenGlyphsGrowWithTheWheelAcrossTheClasses) {
   struct Row { int n; int side; int pen; const char* why; } rows[] = {
-      {99, 7, 1, "P6"},      {100, 9, 1, "P8"},     {154, 9, 1, "P8"},     {155, 11, 2, "P10"},
-      {179, 11, 2, "P10"},   {180, 13, 2, "P12"},   {250, 13, 2, "P12"},
-      {251, static_cast<int>(251 / 204.0 * 12 * 1.3), 2, "P12 stretched x 1.3"},
-      {260, static_cast<int>(260 / 204.0 * 12 * 1.3), 2, "P12 stretched x 1.3"},
-      {261, 19, 2, "P20"},   {360, 19, 2, "P20"},
-      {361, static_cast<int>(361 / 204.0 * 12 * 1.1), 2, "P20 stretched x 1.1"},
+      {99, 11, 1, "6.4: the smallest side"}, {154, 11, 1, "9.96"},  {155, 11, 2, "10.03"}, {180, 11, 2, "11.65"},
+      {250, 15, 2, "16.18"},                 {251, 15, 2, "16.24"}, {260, 15, 2, "16.82"}, {261, 15, 2, "16.89"},
+      {360, 23, 2, "23.29"},                 {361, 23, 2, "23.36"}, {384, 23, 2, "24.85: 1024 x 768"},
+      {540, 33, 2, "34.94: 1920 x 1080"},
   };
-  OnlyPoints({chart::kSun});
+  OnlyPoints({chart::kMercury});
   for (const Row& r : rows) {
     platform::RecordingCanvas canvas = Draw(r.n);
-    Primitive g = OfKind(canvas, Primitive::Kind::MonoBitmap).at(0);
-    EXPECT_EQ(g.x2 - g.x1, r.side) << "S " << r.n << " (" << r.why << ")";
-    EXPECT_EQ(g.y2 - g.y1, r.side) << "S " << r.n << " (" << r.why << ")";
-    ASSERT_EQ(Dots(canvas).size(), 1u) << "S " << r.n;
-    EXPECT_EQ(Dots(canvas)[0].pen.width, r.pen) << "S " << r.n;
+    std::string id = "S " + std::to_string(r.n) + " (" + r.why + ")";
+    EXPECT_TRUE(OfKind(canvas, Primitive::Kind::MonoBitmap).empty()) << id << ": no bitmap on screen";
+    Primitive g = OfKind(canvas, Primitive::Kind::StrokePath).at(0);
+    EXPECT_EQ(g.path, &display::GlyphPath(display::GlyphKind::kPlanet, chart::kMercury)) << id;
+    EXPECT_EQ(g.x2 - g.x1, r.side) << id;
+    EXPECT_EQ(g.y2 - g.y1, r.side) << id;
+    EXPECT_DOUBLE_EQ(g.penWidth, display::GlyphPenWidth(r.side)) << id;
+    EXPECT_EQ(g.background, display::ItemColour(display::kMainScreen)) << id;
+    ASSERT_EQ(Dots(canvas).size(), 1u) << id;
+    EXPECT_EQ(Dots(canvas)[0].pen.width, r.pen) << id;
   }
 }
 
-TEST_F(WheelPlanetsTest, StretchedNodeAndFortunaAreSmaller) {
-  OnlyPoints({chart::kNorthNode, chart::kFortuna});
+// Larger wheels never get smaller point glyphs, across every class.
+TEST_F(WheelPlanetsTest, OnScreenGlyphsNeverShrinkAsTheWheelGrows) {
+  OnlyPoints({chart::kMercury});
+  int previous = 0;
+  for (int n = 40; n <= 1200; n += 3) {
+    platform::RecordingCanvas canvas = Draw(n, 2500);
+    const Primitive g = OfKind(canvas, Primitive::Kind::StrokePath).at(0);
+    EXPECT_GE(g.x2 - g.x1, previous) << "S " << n;
+    previous = g.x2 - g.x1;
+  }
+  EXPECT_GE(previous, 77) << "1198 / 204 x 13.2";
+}
+
+// Printed, every class stretches the bitmap of its column to its side:
+// GlyphSize = S / 204 x 12, x 1.3 in the 251..260 class (never x 1.1 on
+// paper), its corner half a cell (c / 2 S480) up and left of its ring point.
+TEST_F(WheelPlanetsTest, PrintedGlyphsAreTheBitmapsOfTheSizeClasses) {
+  struct Row { int n; double side; double cell; const char* why; } rows[] = {
+      {99, 99 / 17.0, 14, "P6"},           {200, 200 / 17.0, 14, "P12"},
+      {255, 255 / 17.0 * 1.3, 11, "P12 x 1.3"}, {300, 300 / 17.0, 13, "P20"},
+  };
+  OnlyPoints({chart::kSun});
+  for (const Row& r : rows) {
+    platform::RecordingCanvas canvas = DrawPrinted(r.n);
+    std::string id = "S " + std::to_string(r.n) + " (" + r.why + ")";
+    EXPECT_TRUE(OfKind(canvas, Primitive::Kind::StrokePath).empty()) << id;
+    Primitive g = OfKind(canvas, Primitive::Kind::MonoBitmap).at(0);
+    EXPECT_EQ(g.x2 - g.x1, static_cast<int>(r.side)) << id;
+    double S480 = 2.0 * r.n / 480, hc = r.cell / 2 * S480;
+    int rd = static_cast<int>(0.685 * r.n);
+    display::PixelPoint p = display::PolarToScreen(display::WheelChart::kCurrent, 23, rd - static_cast<int>((10 + r.cell / 2) * S480));
+    EXPECT_EQ(g.x1, display::ToPixel(p.x - hc)) << id;
+    EXPECT_EQ(g.y1, display::ToPixel(p.y - hc)) << id;
+  }
+}
+
+// The North Node and Fortuna are smaller (x 0.85, x 0.75), still centred
+// on their ring points. S 361: c 13, r_d 247, R0 = 247 - trunc(16.5 S480) =
+// 223; sides 23.36, 19.86 and 17.52, each truncated to odd.
+TEST_F(WheelPlanetsTest, NodeAndFortunaAreSmallerAndCentred) {
+  OnlyPoints({chart::kSun, chart::kNorthNode, chart::kFortuna});
   platform::RecordingCanvas canvas = Draw(361);
-  double side = 361 / 204.0 * 12 * 1.1;
-  std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::MonoBitmap);
-  ASSERT_EQ(glyphs.size(), 2u);
-  EXPECT_EQ(glyphs[0].x2 - glyphs[0].x1, static_cast<int>(side * 0.85));
-  EXPECT_EQ(glyphs[1].x2 - glyphs[1].x1, static_cast<int>(side * 0.75));
+  std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::StrokePath);
+  ASSERT_EQ(glyphs.size(), 3u);
+  struct Row { const char* id; double lambda, side; } rows[] = {
+      {"Sun", 23, 23}, {"North Node", 223, 19}, {"Fortuna", 283, 17}};
+  for (int k = 0; k < 3; ++k) {
+    const Row& r = rows[k];
+    display::PixelPoint p = display::PolarToScreen(display::WheelChart::kCurrent, r.lambda, 223);
+    EXPECT_EQ(glyphs[k].x2 - glyphs[k].x1, static_cast<int>(r.side)) << r.id;
+    EXPECT_EQ(glyphs[k].x1, display::ToPixel(p.x - r.side / 2)) << r.id;
+    EXPECT_EQ(glyphs[k].y1, display::ToPixel(p.y - r.side / 2)) << r.id;
+  }
 }
 
 // "As" and "Mc" are always written; a dot is added where the angle is not a
@@ -153,7 +217,7 @@ TEST_F(WheelPlanetsTest, AngleDotsDependOnTheHouseSystem) {
     }
     EXPECT_EQ(ascDot, r.ascDot) << "system " << r.system;
     EXPECT_EQ(mcDot, r.mcDot) << "system " << r.system;
-    EXPECT_TRUE(OfKind(canvas, Primitive::Kind::MonoBitmap).empty()) << "angles have no glyph";
+    EXPECT_TRUE(AnyGlyphs(canvas).empty()) << "angles have no glyph";
   }
 }
 
@@ -167,7 +231,7 @@ TEST_F(WheelPlanetsTest, VertexAndEastPointAreLettersJustOutsideTheWheel) {
     EXPECT_EQ(t->font.width, static_cast<int>(800 / 75.0 / 1.5)) << letter;
   }
   EXPECT_EQ(Dots(canvas).size(), 2u);
-  EXPECT_TRUE(OfKind(canvas, Primitive::Kind::MonoBitmap).empty());
+  EXPECT_TRUE(AnyGlyphs(canvas).empty());
 }
 
 // The eclipse check needs a Sun-Moon conjunction or opposition and the Sun
@@ -184,7 +248,7 @@ TEST_F(WheelPlanetsTest, EclipseColoursTheLightsRed) {
     platform::RecordingCanvas canvas = Draw(300, 1000);
     EXPECT_EQ(display::EclipseFlag, r.eclipse) << "Sun-Moon " << r.sunMoon << ", Sun-Node " << r.sunNode;
     platform::Colour lights = r.eclipse ? display::kRed : display::ItemColour(display::kPlanets);
-    std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::MonoBitmap);
+    std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::StrokePath);
     ASSERT_EQ(glyphs.size(), 3u);
     EXPECT_EQ(glyphs[0].fill, lights) << "Sun, row " << r.sunMoon << "/" << r.sunNode;
     EXPECT_EQ(glyphs[1].fill, lights) << "Moon";
@@ -208,7 +272,7 @@ TEST_F(WheelPlanetsTest, MonochromeDisplayDrawsEveryPointInThePlanetColour) {
 TEST_F(WheelPlanetsTest, InactivePointsAreNotDrawn) {
   OnlyPoints({});
   platform::RecordingCanvas canvas = Draw(300);
-  EXPECT_TRUE(OfKind(canvas, Primitive::Kind::MonoBitmap).empty());
+  EXPECT_TRUE(AnyGlyphs(canvas).empty());
   EXPECT_TRUE(Dots(canvas).empty());
   EXPECT_TRUE(Texts(canvas).empty());
 }

@@ -4,10 +4,13 @@
 // Expected values are worked out by hand from the geometry rules: S is the
 // smaller half-size (CX when CY + 1 > CX), radii are fractions of S, every
 // pixel value truncated toward zero.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "DisplayTestSupport.h"
 #include "display/Wheel.h"
+#include "model/GlyphDrawing.h"
 
 namespace {
 
@@ -82,36 +85,75 @@ platform::RecordingCanvas WheelFor(int n, int width = 2000) {
   return canvas;
 }
 
-// The sign glyph column changes at 130, 160 and 251; above 320 the biggest
-// glyph is stretched to S / 204 x 12, below 80 the smallest to 1.3 times that.
-TEST_F(WheelTest, SignGlyphColumnFollowsTheSizeUnit) {
+// On screen a sign glyph is its master drawing in a square of side
+// 2 o = 0.075 S, truncated to an odd number of pixels and never under 11,
+// centred on its point at 0.82 S: it grows with the wheel, with no step
+// where the bitmap columns change (130, 160, 251, 320), over WHEEL Fill
+// with a pen of a tenth of its side.
+TEST_F(WheelTest, OnScreenSignGlyphsAreTheirMastersGrowingWithTheWheel) {
   struct Row { int n; int side; const char* why; } rows[] = {
-      {79, static_cast<int>(79 / 204.0 * 12 * 1.3), "ZP6 stretched"},
-      {80, 7, "ZP6"},  {129, 7, "ZP6"},   {130, 11, "ZP8"},  {159, 11, "ZP8"},  {160, 15, "ZP12"},
-      {250, 15, "ZP12"}, {251, 21, "ZP20"}, {320, 21, "ZP20"},
-      {321, static_cast<int>(321 / 204.0 * 12), "ZP20 stretched"},
+      {79, 11, "the smallest side"}, {130, 11, "9.75"},     {159, 11, "11.925"},  {160, 11, "12"},
+      {250, 17, "18.75"},            {251, 17, "18.825"},   {320, 23, "24"},      {321, 23, "24.075"},
+      {384, 27, "28.8: 1024 x 768"}, {540, 39, "40.5: 1920 x 1080"},
   };
   for (const Row& r : rows) {
     platform::RecordingCanvas canvas = WheelFor(r.n);
-    std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::MonoBitmap);
+    EXPECT_TRUE(OfKind(canvas, Primitive::Kind::MonoBitmap).empty()) << "S " << r.n << ": no bitmap on screen";
+    std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::StrokePath);
     ASSERT_EQ(glyphs.size(), 12u) << "S " << r.n;
-    for (const Primitive& g : glyphs) {
-      EXPECT_EQ(g.x2 - g.x1, r.side) << "S " << r.n << " (" << r.why << ")";
-      EXPECT_EQ(g.y2 - g.y1, r.side) << "S " << r.n << " (" << r.why << ")";
-      EXPECT_EQ(g.fill, display::ItemColour(display::kZodiacGlyphs)) << "S " << r.n;
-      EXPECT_EQ(g.background, display::ItemColour(display::kWheelFill)) << "S " << r.n;
+    double side = r.side;
+    for (int k = 1; k <= 12; ++k) {
+      const Primitive& g = glyphs[k - 1];
+      std::string id = "S " + std::to_string(r.n) + " (" + r.why + "), sign " + std::to_string(k);
+      display::PixelPoint p = display::PolarToScreen(display::WheelChart::kCurrent, 30.0 * k - 15, 0.82 * r.n);
+      EXPECT_EQ(g.path, &display::GlyphPath(display::GlyphKind::kSign, k)) << id;
+      EXPECT_EQ(g.x2 - g.x1, r.side) << id;
+      EXPECT_EQ(g.y2 - g.y1, r.side) << id;
+      EXPECT_EQ(g.x1, display::ToPixel(p.x - side / 2)) << id;
+      EXPECT_EQ(g.y1, display::ToPixel(p.y - side / 2)) << id;
+      EXPECT_DOUBLE_EQ(g.penWidth, display::GlyphPenWidth(r.side)) << id;
+      EXPECT_EQ(g.fill, display::ItemColour(display::kZodiacGlyphs)) << id;
+      EXPECT_EQ(g.background, display::ItemColour(display::kWheelFill)) << id;
     }
   }
 }
 
-// Aries sits at 15 degrees, its glyph's top-left corner o = 0.0375 S up and
-// left of its point at 0.82 S.
-TEST_F(WheelTest, SignGlyphCornerIsOffsetFromItsPoint) {
-  platform::RecordingCanvas canvas = WheelFor(200, 800);
-  display::PixelPoint p = display::PolarToScreen(display::WheelChart::kCurrent, 15, 0.82 * 200);
-  Primitive aries = OfKind(canvas, Primitive::Kind::MonoBitmap).front();
-  EXPECT_EQ(aries.x1, display::ToPixel(p.x - 7.5));
-  EXPECT_EQ(aries.y1, display::ToPixel(p.y - 7.5));
+// Larger wheels never get smaller sign glyphs.
+TEST_F(WheelTest, OnScreenSignGlyphsNeverShrinkAsTheWheelGrows) {
+  int previous = 0;
+  for (int n = 40; n <= 1200; n += 7) {
+    platform::RecordingCanvas canvas = WheelFor(n, 2500);
+    const Primitive aries = OfKind(canvas, Primitive::Kind::StrokePath).at(0);
+    const int side = aries.x2 - aries.x1;
+    EXPECT_GE(side, previous) << "S " << n;
+    previous = side;
+  }
+  EXPECT_GE(previous, 89) << "0.075 x 1195";
+}
+
+// Printed, the signs are the glyph bitmaps: column 0 stretched to
+// GlyphSize = S / 204 x 12, the top-left corner o = 0.0375 S up and left of
+// the point.
+TEST_F(WheelTest, PrintedSignGlyphsAreTheBitmapsAtGlyphSize) {
+  struct Row { int pageWidth; double S; } rows[] = {{1000, 325}, {2400, 780}};
+  for (const Row& r : rows) {
+    display::PrintState.printing = true;
+    display::PrintState.pageWidth = r.pageWidth;
+    display::PrintState.pageHeight = 2 * r.pageWidth;
+    platform::RecordingCanvas canvas(r.pageWidth, 2 * r.pageWidth);
+    display::ComputeGeometry(0, 0, false, false);
+    display::DrawWheel(canvas);
+    EXPECT_TRUE(OfKind(canvas, Primitive::Kind::StrokePath).empty()) << "page " << r.pageWidth;
+    std::vector<Primitive> glyphs = OfKind(canvas, Primitive::Kind::MonoBitmap);
+    ASSERT_EQ(glyphs.size(), 12u) << "page " << r.pageWidth;
+    display::PixelPoint aries = display::PolarToScreen(display::WheelChart::kCurrent, 15, 0.82 * r.S);
+    EXPECT_EQ(glyphs[0].x1, display::ToPixel(aries.x - 0.0375 * r.S)) << "page " << r.pageWidth;
+    EXPECT_EQ(glyphs[0].y1, display::ToPixel(aries.y - 0.0375 * r.S)) << "page " << r.pageWidth;
+    for (const Primitive& g : glyphs) {
+      EXPECT_EQ(g.x2 - g.x1, static_cast<int>(r.S / 204 * 12)) << "page " << r.pageWidth;
+      EXPECT_EQ(g.y2 - g.y1, static_cast<int>(r.S / 204 * 12)) << "page " << r.pageWidth;
+    }
+  }
 }
 
 // 360 ticks from 801 pixels wide, when maximised or when printing; else 72.

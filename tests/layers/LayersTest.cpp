@@ -37,7 +37,8 @@ const std::map<std::string, int> kLayer = {
 const std::set<std::string> kPlatformCore = {"platform/Files.h",  "platform/FileLines.h", "platform/Bitmap.h",
                                              "platform/Canvas.h", "platform/Prompts.h",   "platform/Extent.h",
                                              "platform/LzFile.h", "platform/Profile.h",   "platform/Drives.h",
-                                             "platform/MenuGroups.h", "platform/ZoneClock.h"};
+                                             "platform/MenuGroups.h", "platform/StrokePath.h",
+                                             "platform/ZoneClock.h"};
 
 struct Include {
   std::string file;    // path below src/

@@ -2,6 +2,9 @@
 // pixel, and the recording canvas's record of the drawing state.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "platform/Canvas.h"
 #include "platform/Windows.h"
 
@@ -48,6 +51,31 @@ TEST(QtCanvas, MonochromeBitmapsTakeTheGivenColours) {
   EXPECT_EQ(image.Pixel(6, 1), (Colour{0, 0, 255})) << "other pixels draw in the background";
 }
 
+// A stroke path: its box in the background, ink in the foreground only
+// inside the box, and grey levels between the two along the strokes.
+TEST(QtCanvas, StrokePathsAreAntiAliasedInsideTheirBox) {
+  const Colour kBlue{0, 0, 255};
+  std::optional<platform::StrokePath> cross = platform::ParseStrokePath("L 0 0 100 100; L 100 0 0 100; D 50 50 8");
+  ASSERT_TRUE(cross.has_value());
+  auto canvas = platform::CreateImageCanvas(60, 60, kWhite);
+  canvas->DrawStrokePath(*cross, 10, 10, 40, 40, 3.0, kRed, kBlue);
+  platform::Bitmap image = platform::CanvasImage(*canvas);
+  int ink = 0, grey = 0, outsideChanged = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) {
+      Colour c = image.Pixel(x, y);
+      bool inBox = x >= 10 && x < 50 && y >= 10 && y < 50;
+      if (!inBox) outsideChanged += c != kWhite;
+      else if (c == kRed) ++ink;
+      else if (c != kBlue) ++grey;
+    }
+  EXPECT_EQ(outsideChanged, 0) << "the pen stays inside the box";
+  EXPECT_GT(ink, 100) << "two diagonals 3 pixels wide and a disc";
+  EXPECT_GT(grey, 40) << "anti-aliased edges along the diagonals";
+  EXPECT_EQ(image.Pixel(12, 30), kBlue) << "the box is filled in the background";
+  EXPECT_EQ(image.Pixel(30, 30), kRed) << "the disc is filled";
+}
+
 TEST(QtCanvas, CopyAreaReturnsThatPart) {
   auto canvas = platform::CreateImageCanvas(10, 10, kWhite);
   canvas->FillRect(4, 4, 6, 6, kRed);
@@ -75,6 +103,20 @@ TEST(RecordingCanvas, RecordsEachPrimitiveWithTheStateInForce) {
   EXPECT_FALSE(p[1].filled);
   EXPECT_FALSE(p[1].opaque);
   EXPECT_EQ(p[1].x2, 100 + 3 * 6) << "fixed advance of the font's width";
+}
+
+TEST(RecordingCanvas, RecordsAStrokePathWithItsBoxPenAndColours) {
+  platform::StrokePath path = platform::ParseStrokePath("O 50 50 40").value();
+  platform::RecordingCanvas canvas(640, 480);
+  canvas.DrawStrokePath(path, 100, 50, 24, 20, 2.5, kRed, kWhite);
+  ASSERT_EQ(canvas.Primitives().size(), 1u);
+  const platform::Primitive& p = canvas.Primitives()[0];
+  EXPECT_EQ(p.kind, platform::Primitive::Kind::StrokePath);
+  EXPECT_EQ(p.path, &path);
+  EXPECT_EQ((std::array{p.x1, p.y1, p.x2, p.y2}), (std::array{100, 50, 124, 70}));
+  EXPECT_DOUBLE_EQ(p.penWidth, 2.5);
+  EXPECT_EQ(p.fill, kRed);
+  EXPECT_EQ(p.background, kWhite);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 //
 // Usage: make_glyphs OUTPUT_FOLDER [SHEET.pgm]
 //
-// Renders the stroke drawings of GlyphDesigns.h at every size family the
-// program uses into monochrome PBM ("P1") files named after their resources
-// (ZP201.pbm .. ZP612.pbm, P201.pbm .. P614.pbm, a1.pbm .. a16.pbm); the
+// Renders the glyph designs of model/GlyphDesigns.h (the master drawings the
+// program also draws its on-screen glyphs from) at every size family into
+// monochrome PBM ("P1") files named after their resources, which printing
+// uses (ZP201.pbm .. ZP612.pbm, P201.pbm .. P614.pbm, a1.pbm .. a16.pbm); the
 // hand-set pixel glyphs of PixelGlyphs.h take the place of the rendered ones
 // at the sizes where a pen stroke cannot stay crisp. Then the background
 // bitmaps: "df2" (the capture indicator), "fi" (the red "Printing to Open
@@ -21,12 +22,14 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "GlyphDesigns.h"
 #include "PixelGlyphs.h"
+#include "model/GlyphDesigns.h"
+#include "platform/StrokePath.h"
 
 namespace {
 
@@ -45,79 +48,20 @@ struct Shape {
   std::vector<Disc> discs;
 };
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr int kCurveSteps = 48;
+// ---- The drawings as segments ----------------------------------------------
 
-// ---- Parsing the stroke drawings -------------------------------------------
-
-void AddPolyline(Shape& shape, const std::vector<Vec>& points) {
-  for (std::size_t i = 1; i < points.size(); ++i) shape.segments.push_back({points[i - 1], points[i]});
-}
-
-std::vector<Vec> ArcPoints(double cx, double cy, double rx, double ry, double a0, double a1) {
-  std::vector<Vec> points;
-  int steps = std::max(8, static_cast<int>(std::fabs(a1 - a0) / 360 * 96));
-  for (int i = 0; i <= steps; ++i) {
-    double a = (a0 + (a1 - a0) * i / steps) * kPi / 180;
-    points.push_back({cx + rx * std::cos(a), cy - ry * std::sin(a)});
-  }
-  return points;
-}
-
-// A cubic curve (four control points) or a quadratic one (three).
-std::vector<Vec> BezierPoints(std::vector<double> v) {
-  if (v.size() == 6) {
-    v = {v[0], v[1], v[0] + 2.0 / 3 * (v[2] - v[0]), v[1] + 2.0 / 3 * (v[3] - v[1]),
-         v[4] + 2.0 / 3 * (v[2] - v[4]), v[5] + 2.0 / 3 * (v[3] - v[5]), v[4], v[5]};
-  }
-  std::vector<Vec> points;
-  for (int i = 0; i <= kCurveSteps; ++i) {
-    double t = double(i) / kCurveSteps, u = 1 - t;
-    double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
-    points.push_back({b0 * v[0] + b1 * v[2] + b2 * v[4] + b3 * v[6], b0 * v[1] + b1 * v[3] + b2 * v[5] + b3 * v[7]});
-  }
-  return points;
-}
-
-bool Expect(const std::vector<double>& v, std::size_t n, const std::string& stroke) {
-  if (v.size() == n) return true;
-  std::cerr << "make_glyphs: stroke \"" << stroke << "\" needs " << n << " numbers\n";
-  return false;
-}
-
-bool AddStroke(Shape& shape, const std::string& stroke) {
-  std::istringstream in(stroke);
-  std::string op;
-  in >> op;
-  std::vector<double> v;
-  for (double x; in >> x;) v.push_back(x);
-  if (op == "L" && Expect(v, 4, stroke)) {
-    shape.segments.push_back({{v[0], v[1]}, {v[2], v[3]}});
-  } else if (op == "P" && v.size() >= 4 && v.size() % 2 == 0) {
-    std::vector<Vec> points;
-    for (std::size_t i = 0; i < v.size(); i += 2) points.push_back({v[i], v[i + 1]});
-    AddPolyline(shape, points);
-  } else if (op == "A" && Expect(v, 5, stroke)) {
-    AddPolyline(shape, ArcPoints(v[0], v[1], v[2], v[2], v[3], v[4]));
-  } else if (op == "E" && Expect(v, 6, stroke)) {
-    AddPolyline(shape, ArcPoints(v[0], v[1], v[2], v[3], v[4], v[5]));
-  } else if (op == "O" && Expect(v, 3, stroke)) {
-    AddPolyline(shape, ArcPoints(v[0], v[1], v[2], v[2], 0, 360));
-  } else if (op == "D" && Expect(v, 3, stroke)) {
-    shape.discs.push_back({{v[0], v[1]}, v[2]});
-  } else if (op == "C" && (v.size() == 6 || Expect(v, 8, stroke))) {
-    AddPolyline(shape, BezierPoints(v));
-  } else {
-    std::cerr << "make_glyphs: cannot read stroke \"" << stroke << "\"\n";
+// The shape of a design: its polylines cut into segments, its discs.
+bool ParseDesign(const char* strokes, Shape& shape) {
+  std::string error;
+  std::optional<platform::StrokePath> path = platform::ParseStrokePath(strokes, &error);
+  if (!path) {
+    std::cerr << "make_glyphs: " << error << "\n";
     return false;
   }
-  return true;
-}
-
-bool ParseDesign(const char* strokes, Shape& shape) {
-  std::istringstream in(strokes);
-  for (std::string stroke; std::getline(in, stroke, ';');)
-    if (stroke.find_first_not_of(' ') != std::string::npos && !AddStroke(shape, stroke)) return false;
+  for (const std::vector<platform::StrokePoint>& line : path->lines)
+    for (std::size_t i = 1; i < line.size(); ++i)
+      shape.segments.push_back({{line[i - 1].x, line[i - 1].y}, {line[i].x, line[i].y}});
+  for (const platform::StrokeDisc& d : path->discs) shape.discs.push_back({{d.centre.x, d.centre.y}, d.radius});
   return true;
 }
 
@@ -286,10 +230,10 @@ struct Written {
   Picture picture;
 };
 
-bool MakeFamily(const std::string& folder, const Family& family, const glyphs::Design* designs, int count,
+bool MakeFamily(const std::string& folder, const Family& family, const display::GlyphDesign* designs, int count,
                 std::vector<Written>& sheet) {
   for (int k = 0; k < count; ++k) {
-    const glyphs::Design& d = designs[k];
+    const display::GlyphDesign& d = designs[k];
     std::string name = family.prefix + std::to_string(d.row);
     Picture picture;
     if (const std::vector<std::string>* rows = glyphs::PixelGlyph(name)) {
@@ -418,13 +362,13 @@ int main(int argc, char** argv) {
   std::vector<Written> sheet;
   bool ok = true;
   for (const Family& f : kSignFamilies)
-    ok = ok && MakeFamily(folder, f, glyphs::kSignDesigns.data(), 12, sheet);
+    ok = ok && MakeFamily(folder, f, display::kSignDesigns.data(), 12, sheet);
   for (const Family& f : kPointFamilies)
-    ok = ok && MakeFamily(folder, f, glyphs::kPointDesigns.data(), 14, sheet);
-  ok = ok && MakeFamily(folder, kAspectFamily, glyphs::kAspectDesigns.data(), 16, sheet);
-  ok = ok && MakeFamily(folder, kSignMasters, glyphs::kSignDesigns.data(), 12, sheet) &&
-       MakeFamily(folder, kPointMasters, glyphs::kPointDesigns.data(), 14, sheet) &&
-       MakeFamily(folder, kAspectMasters, glyphs::kAspectDesigns.data(), 16, sheet);
+    ok = ok && MakeFamily(folder, f, display::kPointDesigns.data(), 14, sheet);
+  ok = ok && MakeFamily(folder, kAspectFamily, display::kAspectDesigns.data(), 16, sheet);
+  ok = ok && MakeFamily(folder, kSignMasters, display::kSignDesigns.data(), 12, sheet) &&
+       MakeFamily(folder, kPointMasters, display::kPointDesigns.data(), 14, sheet) &&
+       MakeFamily(folder, kAspectMasters, display::kAspectDesigns.data(), 16, sheet);
   ColourPicture df2 = CaptureIndicator(), fi = Banner(253, 31, false), fim = Banner(270, 42, true);
   ColourPicture a25 = StarTile();
   ok = ok && WritePpm(folder + "/df2.ppm", df2) && WritePpm(folder + "/fi.ppm", fi) &&

@@ -1,12 +1,15 @@
 // QtCanvas.cpp: drawing primitives on a QPainter.
 //
 // Every primitive opens its own QPainter on the device and closes it, so the
-// backing image can be shown between any two primitives.
+// backing image can be shown between any two primitives. The painter works
+// in logical pixels; on an image with a device pixel ratio (a HiDPI window's
+// backing image) it lays every stroke path out at the device's pixels.
 #include "platform/qt/QtCanvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "platform/qt/QtHost.h"
 
@@ -34,6 +37,31 @@ QImage MonoToImage(const Bitmap& bitmap, Colour fg, Colour bg) {
       image.setPixel(x, y, (bitmap.Pixel(x, y).Rgb() == 0 ? fg : bg).Rgb() | 0xff000000u);
   return image;
 }
+
+// The 100 x 100 design box of a stroke path stretched over a box inset by
+// half the pen, so the ink stays inside the box.
+class DesignBox {
+ public:
+  DesignBox(const QRectF& box, double penWidth)
+      : inner_(box.adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2)) {}
+  QPointF Map(const StrokePoint& p) const {
+    return {inner_.left() + p.x * inner_.width() / 100, inner_.top() + p.y * inner_.height() / 100};
+  }
+  QPainterPath Lines(const StrokePath& path) const {
+    QPainterPath out;
+    for (const std::vector<StrokePoint>& line : path.lines) {
+      out.moveTo(Map(line.front()));
+      for (std::size_t i = 1; i < line.size(); ++i) out.lineTo(Map(line[i]));
+    }
+    return out;
+  }
+  void FillDisc(QPainter& painter, const StrokeDisc& d) const {
+    painter.drawEllipse(Map(d.centre), d.radius * inner_.width() / 100, d.radius * inner_.height() / 100);
+  }
+
+ private:
+  QRectF inner_;
+};
 
 }  // namespace
 
@@ -116,6 +144,22 @@ void QtCanvas::DrawBitmap(const Bitmap& bitmap, int x, int y, int width, int hei
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   QRect target(x, y, width > 0 ? width : bitmap.Width(), height > 0 ? height : bitmap.Height());
   painter.drawImage(target, ToQImage(bitmap));
+}
+
+void QtCanvas::DrawStrokePath(const StrokePath& path, int x, int y, int width, int height, double penWidth,
+                              Colour fg, Colour bg) {
+  if (width <= 0 || height <= 0) return;
+  QPainter painter(device_);
+  QRectF box(x, y, width, height);
+  painter.fillRect(box, ToQColour(bg));
+  painter.setRenderHint(QPainter::Antialiasing);
+  DesignBox design(box, penWidth);
+  painter.setPen(QPen(ToQColour(fg), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(design.Lines(path));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(ToQColour(fg));
+  for (const StrokeDisc& d : path.discs) design.FillDisc(painter, d);
 }
 
 void QtCanvas::InvertRect(int left, int top, int right, int bottom) {

@@ -25,6 +25,8 @@ class QtCanvas : public StatefulCanvas {
   void DrawMonoBitmap(const Bitmap& bitmap, int x, int y, int width, int height,
                       Colour fg, Colour bg) override;
   void DrawBitmap(const Bitmap& bitmap, int x, int y, int width, int height) override;
+  void DrawStrokePath(const StrokePath& path, int x, int y, int width, int height, double penWidth,
+                      Colour fg, Colour bg) override;
   void InvertRect(int left, int top, int right, int bottom) override;
   Bitmap CopyArea(int left, int top, int right, int bottom) override;
 

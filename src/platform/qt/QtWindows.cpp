@@ -405,6 +405,11 @@ Bitmap WindowImage(int number) {
   return qt::FromQImage(image);
 }
 
+Bitmap WindowDeviceImage(int number) {
+  ImageView* view = View(number);
+  return view ? qt::FromQImage(view->Image()) : Bitmap();
+}
+
 void RefreshWindow(int number) {
   if (ImageView* view = View(number)) view->update();
 }

@@ -1,34 +1,28 @@
-// GlyphDesigns.h: the drawings of the program's glyphs as pen strokes.
+// GlyphDesigns.h: the master drawings of the program's glyphs, as pen
+// strokes.
 //
-// Every glyph is drawn in a box of 100 x 100 design units (x to the right,
-// y downward) by a round pen whose width the generator chooses for each
-// pixel size. A drawing is a list of strokes separated by ";":
-//   L x1 y1 x2 y2             a straight line
-//   P x1 y1 x2 y2 ...         a polyline
-//   A cx cy r a0 a1           a circular arc from angle a0 to a1 (degrees,
-//                             0 to the right, 90 upward; a1 < a0 turns
-//                             clockwise)
-//   E cx cy rx ry a0 a1       an elliptical arc, angles as for A
-//   O cx cy r                 a circle
-//   D cx cy r                 a filled disc
-//   C x0 y0 x1 y1 x2 y2 x3 y3 a cubic Bezier curve (C x0 y0 x1 y1 x2 y2:
-//                             a quadratic one)
-// The shapes follow the standard astrological symbols; the drawings are our
-// own.
+// Exports kSignDesigns, kPointDesigns and kAspectDesigns: every sign, point
+// and aspect glyph drawn in a box of 100 x 100 design units (x to the right,
+// y downward) in the stroke text of platform/StrokePath.h. They are the one
+// copy of the glyph art: the program draws its glyphs on screen from them
+// (model/GlyphDrawing.h), and tools/glyphs/MakeGlyphs.cpp renders them into
+// the bitmap glyph files used for printing. The pen width is chosen by who
+// draws, for each size. The shapes follow the standard astrological
+// symbols; the drawings are our own.
 #pragma once
 
 #include <array>
 
-namespace glyphs {
+namespace display {
 
-struct Design {
+struct GlyphDesign {
   int row;              // row of the glyph table (sign, point or aspect index)
   const char* name;     // for the reader
   const char* strokes;
 };
 
 // Signs 1..12, Aries first.
-inline constexpr std::array<Design, 12> kSignDesigns{{
+inline constexpr std::array<GlyphDesign, 12> kSignDesigns{{
     {1, "Aries",
      "L 50 92 50 38; C 50 38 47 12 27 10; C 27 10 10 9 9 27; C 9 27 9 38 17 43;"
      "C 50 38 53 12 73 10; C 73 10 90 9 91 27; C 91 27 91 38 83 43"},
@@ -55,7 +49,7 @@ inline constexpr std::array<Design, 12> kSignDesigns{{
 }};
 
 // Points 1..14 (PointIndex): Sun .. Fortuna.
-inline constexpr std::array<Design, 14> kPointDesigns{{
+inline constexpr std::array<GlyphDesign, 14> kPointDesigns{{
     {1, "Sun", "O 50 50 38; D 50 50 11"},
     // A crescent, horns to the left: circles through the same two tips, from
     // the outer edge (rightmost at x 90) to the inner one (at x 70).
@@ -79,7 +73,7 @@ inline constexpr std::array<Design, 14> kPointDesigns{{
 }};
 
 // Aspects 1..16 (AspectIndex).
-inline constexpr std::array<Design, 16> kAspectDesigns{{
+inline constexpr std::array<GlyphDesign, 16> kAspectDesigns{{
     {1, "Conjunct", "O 38 64 22; L 54 48 86 12"},
     {2, "Opposition", "O 22 78 15; O 78 22 15; L 33 67 67 33"},
     {3, "Trine", "P 50 10 92 86 8 86 50 10"},
@@ -98,4 +92,4 @@ inline constexpr std::array<Design, 16> kAspectDesigns{{
     {16, "Vigintile", "P 12 12 50 88 88 12"},
 }};
 
-}  // namespace glyphs
+}  // namespace display
