@@ -117,13 +117,15 @@ TEST_F(CommandsTest, DisplayWheelOnlyOffTurnsMinorAspectsOnAndLeavesTheirToggle)
 }
 
 TEST_F(CommandsTest, ProgressionCommandsAreMarked) {
-  user.AnswerAlert("OK", "Harmonic Chart");
+  user.OnDialog("Harmonic No", [](int dialog) { platform::PressControl(dialog, 101); });   // left empty
   app::DispatchCommand(176);
   EXPECT_TRUE(model::ProgressionCommand);
-  EXPECT_EQ(model::LastDisplayCommand, 0) << "a command not built yet is not a display to repeat";
   app::DispatchCommand(166);
   EXPECT_FALSE(model::ProgressionCommand);
-  EXPECT_EQ(model::LastDisplayCommand, 0);
+  user.AnswerAlert("OK", "Compatibility Profile");
+  model::LastDisplayCommand = 0;
+  app::DispatchCommand(125);
+  EXPECT_EQ(model::LastDisplayCommand, 0) << "a command not built yet is not a display to repeat";
 }
 
 TEST_F(CommandsTest, HelpItemsOpenTheirTopics) {
