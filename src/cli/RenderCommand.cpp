@@ -15,6 +15,7 @@
 #include "cli/ChartCommand.h"
 #include "cli/CommandSupport.h"
 #include "cli/ProgressCommand.h"
+#include "derived/Animation.h"
 #include "model/OrbSettings.h"
 #include "display/ChartHeader.h"
 #include "display/ChartWindow.h"
@@ -34,7 +35,7 @@ constexpr int kLargestSide = 8000;
 constexpr int kSmallestSide = 100;
 
 constexpr char kUsage[] =
-    "usage: orrery render --out FILE.png|FILE.pdf --size WIDTHxHEIGHT [--kind chart|planetary]\n"
+    "usage: orrery render --out FILE.png|FILE.pdf --size WIDTHxHEIGHT [--kind chart|planetary|animation]\n"
     "                     <the chart options of orrery chart>\n"
     "                     [--progress-kind P|V|Z|T|M|W|D --target TEXT [--converse] [--daily-angles]\n"
     "                      [--natal-display]]\n";
@@ -45,6 +46,7 @@ struct RenderOptions {
   std::string out;
   int width = 0, height = 0;
   bool planetary = false;
+  bool animation = false;               // a frame of "&Animate Current Chart"
   std::vector<std::string> chartArgs;   // everything else, for orrery chart
   ProgressOptions progress;             // the derived chart drawn instead, if any
   bool natalDisplay = false;            // " Pro&gressed to Natal Display"
@@ -94,8 +96,10 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
   if (!ParseSize(size, o.width, o.height))
     return Usage("--size takes WIDTHxHEIGHT, each side " + std::to_string(kSmallestSide) + ".." +
                  std::to_string(kLargestSide) + " pixels");
-  if (kind != "chart" && kind != "planetary") return Usage("--kind takes chart or planetary");
+  if (kind != "chart" && kind != "planetary" && kind != "animation")
+    return Usage("--kind takes chart, planetary or animation");
   o.planetary = kind == "planetary";
+  o.animation = kind == "animation";
   if (!TakeProgressOptions(o.chartArgs, "--progress-kind", "render", o.progress)) {
     std::cerr << kUsage;
     return false;
@@ -114,6 +118,8 @@ platform::Bitmap DrawPicture(const RenderOptions& o) {
   if (o.planetary) {
     display::ZoneText = display::FormZoneText();
     display::DrawPlanetaryData(*canvas);
+  } else if (o.animation) {
+    derived::DrawAnimationFrame(*canvas);
   } else {
     display::DrawChartWindow(*canvas);
   }

@@ -1,7 +1,7 @@
 // RenderCommand.h: the `orrery render` command-line verb.
 //
 // orrery render --out FILE.png|FILE.pdf --size WIDTHxHEIGHT
-//               [--kind chart|planetary] <the chart options of orrery chart>
+//               [--kind chart|planetary|animation] <the chart options of orrery chart>
 //               [--progress-kind P|V|Z|T|M|W|D --target TEXT [--converse]
 //                [--daily-angles] [--natal-display]]
 //
@@ -10,7 +10,9 @@
 // derived chart exactly as `orrery progress --kind` makes it (with
 // --natal-display drawn as the bi-wheel, the natal chart's points in a ring
 // around it), then draws the chart window
-// picture (or, with --kind planetary, the Planetary Data window) for a
+// picture (or, with --kind planetary, the Planetary Data window, with
+// --kind animation a frame of "&Animate Current Chart" at the chart's
+// moment, without aspect lines) for a
 // client area of WIDTH x HEIGHT pixels with the program's own drawing code,
 // offscreen, in the default colour scheme, and writes it as a PNG picture
 // or a one-page PDF. Exit status 0; 2 for a usage error or a refused birth
