@@ -14,6 +14,7 @@
 
 #include "cli/ChartCommand.h"
 #include "cli/CommandSupport.h"
+#include "cli/DerivedCommands.h"
 #include "cli/ProgressCommand.h"
 #include "derived/Animation.h"
 #include "model/OrbSettings.h"
@@ -38,7 +39,8 @@ constexpr char kUsage[] =
     "usage: orrery render --out FILE.png|FILE.pdf --size WIDTHxHEIGHT [--kind chart|planetary|animation]\n"
     "                     <the chart options of orrery chart>\n"
     "                     [--progress-kind P|V|Z|T|M|W|D --target TEXT [--converse] [--daily-angles]\n"
-    "                      [--natal-display]]\n";
+    "                      [--natal-display]]\n"
+    "                     [--derived harmonic|composite|return <the options of that verb>]\n";
 
 // ---- Options -----------------------------------------------------------------
 
@@ -49,6 +51,7 @@ struct RenderOptions {
   bool animation = false;               // a frame of "&Animate Current Chart"
   std::vector<std::string> chartArgs;   // everything else, for orrery chart
   ProgressOptions progress;             // the derived chart drawn instead, if any
+  DerivedOptions derived;               // or the harmonic, composite or return chart
   bool natalDisplay = false;            // " Pro&gressed to Natal Display"
 };
 
@@ -75,11 +78,22 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return width >= kSmallestSide && height >= kSmallestSide && width <= kLargestSide && height <= kLargestSide;
 }
 
+// The kind letter of a --derived value, 0 for anything else.
+int DerivedKindOf(const std::string& text) {
+  if (text == "harmonic") return 'H';
+  if (text == "composite") return 'X';
+  return text == "return" ? 'R' : 0;
+}
+
 bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
-  std::string size, kind = "chart";
+  std::string size, kind = "chart", derivedKind;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    std::string* value = arg == "--out" ? &o.out : arg == "--size" ? &size : arg == "--kind" ? &kind : nullptr;
+    std::string* value = arg == "--out"       ? &o.out
+                         : arg == "--size"    ? &size
+                         : arg == "--kind"    ? &kind
+                         : arg == "--derived" ? &derivedKind
+                                              : nullptr;
     if (arg == "--natal-display") {
       o.natalDisplay = true;
       continue;
@@ -104,8 +118,25 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
     std::cerr << kUsage;
     return false;
   }
-  if (o.natalDisplay && o.progress.kind == 0) return Usage("--natal-display goes with --progress-kind");
+  if (derivedKind.empty()) {
+    if (o.natalDisplay && o.progress.kind == 0) return Usage("--natal-display goes with --progress-kind");
+    return true;
+  }
+  if (o.progress.kind != 0) return Usage("--derived and --progress-kind name two charts");
+  if (DerivedKindOf(derivedKind) == 0) return Usage("--derived takes harmonic, composite or return");
+  if (!TakeDerivedOptions(o.chartArgs, DerivedKindOf(derivedKind), "render", o.derived)) {
+    std::cerr << kUsage;
+    return false;
+  }
   return true;
+}
+
+// The chart the options name, cast; 0, or the exit status after the message
+// (a return search that stopped short is still drawn).
+int CastRenderedChart(const RenderOptions& o) {
+  if (o.progress.kind != 0) return CastProgressedChart(o.chartArgs, o.progress, model::kRenderVerb, "render");
+  if (o.derived.kind != 0) return CastDerivedChart(o.chartArgs, o.derived, model::kRenderVerb, "render");
+  return CastChartFromOptions(o.chartArgs, model::kRenderVerb, "render");
 }
 
 // ---- The picture -------------------------------------------------------------
@@ -133,10 +164,8 @@ int RunRenderCommand(const std::vector<std::string>& args) {
   if (!ParseOptions(args, options)) return kUsageError;
   // Pictures are drawn off the screen; no display is needed.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  const int status = options.progress.kind != 0
-                         ? CastProgressedChart(options.chartArgs, options.progress, model::kRenderVerb, "render")
-                         : CastChartFromOptions(options.chartArgs, model::kRenderVerb, "render");
-  if (status != 0) return status;
+  const int status = CastRenderedChart(options);
+  if (status != 0 && status != kSearchUnfinished) return status;
   model::ProgressedToNatal = options.natalDisplay;
   std::string error;
   if (!platform::WritePicture(DrawPicture(options), options.out, &error)) {
@@ -144,7 +173,7 @@ int RunRenderCommand(const std::vector<std::string>& args) {
     return kDataError;
   }
   std::cout << "orrery render: wrote " << options.out << " (" << options.width << "x" << options.height << ")\n";
-  return 0;
+  return status;
 }
 
 }  // namespace cli

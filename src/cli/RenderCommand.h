@@ -4,12 +4,14 @@
 //               [--kind chart|planetary|animation] <the chart options of orrery chart>
 //               [--progress-kind P|V|Z|T|M|W|D --target TEXT [--converse]
 //                [--daily-angles] [--natal-display]]
+//               [--derived harmonic|composite|return <the options of that verb>]
 //
 // Casts the chart exactly as `orrery chart` does (the same options, read by
 // the same code, with the same messages), or with --progress-kind the
 // derived chart exactly as `orrery progress --kind` makes it (with
 // --natal-display drawn as the bi-wheel, the natal chart's points in a ring
-// around it), then draws the chart window
+// around it), or with --derived the chart `orrery harmonic`, `composite` or
+// `return` makes from the same options, then draws the chart window
 // picture (or, with --kind planetary, the Planetary Data window, with
 // --kind animation a frame of "&Animate Current Chart" at the chart's
 // moment, without aspect lines) for a

@@ -237,11 +237,13 @@ void FindReturn(int body, const std::string& titleWord) {
 }  // namespace
 
 void StartSolarReturn(int year) {
+  Current.UtFields[chart::kUtSeconds] = 0;
   Current.UtFields[chart::kYear] = static_cast<std::int16_t>(year);
   StartOnTheEveOfTheBirthday();
 }
 
 void StartLunarReturn(double day, double month, double year) {
+  Current.UtFields[chart::kUtSeconds] = 0;
   chart::BirthTable& b = Current.BirthFields;
   b[chart::kHour] = 0;
   b[chart::kMinute] = 0;

@@ -26,6 +26,7 @@
 #include "chartfiles/ChartFileDialog.h"
 #include "derived/Animation.h"
 #include "derived/Progressions.h"
+#include "derived/Returns.h"
 #include "display/AspectLines.h"
 #include "display/AspectLink.h"
 #include "display/ChartHeader.h"
@@ -209,6 +210,13 @@ const Row kRows[] = {
        derived::Progression.AgeText = "AGE 30.00 Yrs";
      },
      [] { return derived::Progression == derived::ProgressionState{}; }, false},
+    {"returns",
+     [] {
+       derived::Return.Body = 2;
+       derived::Return.PassCounter = 17;
+       derived::Return.ToleranceReached = true;
+     },
+     [] { return derived::Return == derived::ReturnState{}; }, false},
 };
 
 void ChangeEveryRow() {
