@@ -12,6 +12,7 @@
 #include "cli/ChartCommand.h"
 #include "cli/CommandSupport.h"
 #include "cli/ProgressCommand.h"
+#include "derived/PointCharts.h"
 #include "derived/Progressions.h"
 #include "derived/Returns.h"
 #include "model/BirthEntryCommit.h"
@@ -102,7 +103,7 @@ int CastResidentChart(const chart::BirthEntryTexts& texts, const std::string& ve
 
 int HarmonicOfChart(const DerivedOptions& o) {
   chart::MakeCurrentResident();
-  derived::DerivePointChart('H', chart::ReadTypedNumber(chart::TrimBlanks(o.number)));
+  derived::DerivePointChart('H', *derived::ReadHarmonicNumber(o.number));
   return 0;
 }
 
@@ -189,7 +190,8 @@ bool TakeDerivedOptions(std::vector<std::string>& args, int kind, const std::str
   args = rest;
   for (const std::string& required : RequiredOfKind(kind))
     if (std::ranges::find(given, required) == given.end()) return Refuse(verb, required + " is required");
-  if (kind == 'H' && chart::TrimBlanks(options.number).empty()) return Refuse(verb, "--number needs a number");
+  if (kind == 'H' && !derived::ReadHarmonicNumber(options.number))
+    return Refuse(verb, "--number needs a number a longitude can be multiplied by");
   return kind != 'R' || CheckReturnOptions(body, options, verb);
 }
 

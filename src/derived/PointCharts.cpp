@@ -1,6 +1,8 @@
 // PointCharts.cpp: the harmonic and the composite chart.
 #include "derived/PointCharts.h"
 
+#include <cmath>
+
 #include "derived/Progressions.h"
 #include "engine/AngleMath.h"
 #include "engine/Houses.h"
@@ -34,13 +36,20 @@ void DivideEqualHouses() {
 
 }  // namespace
 
+std::optional<double> ReadHarmonicNumber(const std::string& typed) {
+  const std::string text = chart::TrimBlanks(typed);
+  if (text.empty()) return std::nullopt;
+  const double number = chart::ReadTypedNumber(text);
+  if (!std::isfinite(number * 360)) return std::nullopt;
+  return number;
+}
+
 std::optional<double> AskHarmonicNumber() {
   services::Abandon = false;
   std::string answer;
   services::InputDialog("Harmonic No", answer);
-  const std::string typed = chart::TrimBlanks(answer);
-  if (services::Abandon || typed.empty()) return std::nullopt;
-  return chart::ReadTypedNumber(typed);
+  if (services::Abandon) return std::nullopt;
+  return ReadHarmonicNumber(answer);
 }
 
 std::string OrdinalSuffix(const std::string& numberText) {
@@ -55,7 +64,8 @@ std::string OrdinalSuffix(const std::string& numberText) {
 void HarmonicChart(double number) {
   const std::string n = chart::NumberText(number);
   const std::string ordinal = n + OrdinalSuffix(n);
-  for (int i = 1; i <= kLastPoint; ++i) Current.Longitude[i] = engine::NormalizeDegrees(Resident.Longitude[i] * number);
+  for (int i = 1; i <= kLastPoint; ++i)
+    Current.Longitude[i] = engine::NormalizeDegrees(std::fmod(Resident.Longitude[i] * number, 360.0));
   DivideEqualHouses();
   Progression.KindTitle = "Harmonic";
   Progression.SecondTitle = ordinal + " Vibration";

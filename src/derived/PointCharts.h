@@ -19,9 +19,14 @@
 
 namespace derived {
 
+// The harmonic number of a typed answer: the number it starts with (0 when
+// it starts with none); nothing for a blank answer or a number too large to
+// multiply a longitude by (360 times it is not finite).
+std::optional<double> ReadHarmonicNumber(const std::string& typed);
+
 // Asks "Harmonic No" in the one-field input dialog. Nothing (the command
-// ends with nothing changed) when the box was closed or left empty; else
-// the number the answer starts with (0 when it starts with none).
+// ends with nothing changed) when the box was closed or the answer gives
+// no number (ReadHarmonicNumber).
 std::optional<double> AskHarmonicNumber();
 
 // The ordinal suffix of a number's decimal text: "st", "nd", "rd" after a
@@ -29,7 +34,8 @@ std::optional<double> AskHarmonicNumber();
 // otherwise.
 std::string OrdinalSuffix(const std::string& numberText);
 
-// Points 1..14 := the Resident chart's times N; the titles: chart name
+// Points 1..14 := the Resident chart's times N, whole turns removed first
+// so that a large N folds at once; the titles: chart name
 // Resident name + " " + n + suffix + " Harmonic Chart ", second title
 // n + suffix + " Vibration", kind title "Harmonic".
 void HarmonicChart(double number);

@@ -123,6 +123,8 @@ TEST(DerivedCommands, RefusalsExitWithStatusTwo) {
   } rows[] = {
       {"harmonic without a number", RunHarmonicCommand, London({}), "--number is required"},
       {"harmonic with a blank number", RunHarmonicCommand, London({"--number", " "}), "--number needs a number"},
+      {"harmonic with an overflowing number", RunHarmonicCommand, London({"--number", "1" + std::string(308, '0')}),
+       "--number needs a number"},
       {"composite without the resident's date", RunCompositeCommand,
        London({"--resident-time", "9 30", "--resident-lat", "40 45N", "--resident-lon", "073 59W",
                "--resident-zone", "5W"}),

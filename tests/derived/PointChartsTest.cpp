@@ -118,6 +118,29 @@ TEST_F(PointChartsTest, HarmonicIsShownAsADerivedChartAndKeepsTheHouseSystem) {
   EXPECT_EQ(display::HouseSystemLabel(), "Equal House") << "while the harmonic's own cusps stand";
 }
 
+// A harmonic of 10^21 folds its whole turns at once (turn by turn the fold
+// would never end: 360 is below the spacing of doubles there); a number
+// whose multiple of 360 overflows is no answer.
+TEST_F(PointChartsTest, HugeHarmonicNumbersFoldOrAreRefused) {
+  CastChartOf("John Smith", 14, 15, 10, 1990);
+  chart::MakeCurrentResident();
+  Resident.Longitude[chart::kSun] = 200;
+  TypeHarmonic("1000000000000000000000");
+  app::DispatchCommand(kHarmonic);
+  // 200 x 10^21 in doubles is 199999999999999983222784, 64 degrees past a whole turn.
+  EXPECT_NEAR(Current.Longitude[chart::kSun], 64, kExactDeg);
+  for (int i = 1; i <= chart::kFortuna; ++i) {
+    EXPECT_GE(Current.Longitude[i], 0) << "point " << i;
+    EXPECT_LE(Current.Longitude[i], 360) << "point " << i;
+  }
+  services::CloseWindow(2);
+  const chart::ChartRecord before = Current;
+  TypeHarmonic("1" + std::string(308, '0'));
+  app::DispatchCommand(kHarmonic);
+  EXPECT_EQ(Current, before);
+  EXPECT_EQ(services::InUse[2], 0);
+}
+
 TEST_F(PointChartsTest, HarmonicBoxClosedOrLeftEmptyChangesNothing) {
   CastChartOf("John Smith", 14, 15, 10, 1990);
   chart::MakeCurrentResident();
