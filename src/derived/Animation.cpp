@@ -114,6 +114,18 @@ std::string DaysText() {
 constexpr int kControlsX = 500, kControlsTop = 20, kControlsStep = 14;
 constexpr int kDaysX = 10, kDaysY = 450;
 
+// The shifted wheel with its "As" label (reaching from about CX - 1.29 S
+// to CX + 0.70 S) and the controls at virtual x 500 (1.56 CX) fit side by
+// side while S is at most 0.75 CX: a window of 4:3 or wider keeps its wheel
+// as it is, a narrower one gets a smaller wheel rather than one cut off at
+// the left.
+constexpr double kLargestWheelPerCX = 0.75;
+
+void FitWheelBesideControls() {
+  const double largest = kLargestWheelPerCX * display::Wheel.CX;
+  if (display::Wheel.S > largest) display::ScaleWheel(largest / display::Wheel.S);
+}
+
 void DrawControls(platform::Canvas& canvas) {
   canvas.SetTextColour(display::ItemColour(display::kTextHeaderLines));
   canvas.SetTextBackground(display::ItemColour(display::kMainScreen), true);
@@ -128,6 +140,7 @@ void DrawControls(platform::Canvas& canvas) {
 
 void DrawAnimationFrame(platform::Canvas& canvas) {
   display::ComputeGeometry(canvas.Width(), canvas.Height(), false, true);
+  FitWheelBesideControls();
   display::SelectWheelFont(canvas);
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), display::ItemColour(display::kMainScreen));
   display::DrawWheel(canvas, true);

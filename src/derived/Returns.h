@@ -47,7 +47,7 @@ std::optional<int> LunarReturns(int id);
 
 // The Current chart's moment for a solar return search in `year`: the day
 // before the Resident chart's birthday, at the Current chart's universal
-// clock time (its UtFields hour and minute).
+// clock time (its UtFields hour and minute), seconds 0.
 void StartSolarReturn(int year);
 
 // The Current chart's moment for a lunar return search: 00:00 of the date.

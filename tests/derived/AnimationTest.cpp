@@ -131,7 +131,8 @@ TEST_F(AnimationTest, AFrameAWeekAfterAnEclipseIsNotMarkedAsOne) {
 // After 287 days in weekly frames the frame is one chart: the cusps are
 // those of its own moment, so the Ascendant's "As" stays at the left at
 // the height of the centre, on the axis of cusp 1, as in a chart cast
-// plainly at that moment. The controls stand right of the wheel.
+// plainly at that moment. The controls stand right of the wheel, in any
+// shape of window.
 TEST_F(AnimationTest, EveryFrameDrawsOneConsistentChart) {
   derived::Animation.stepIndex = 3;
   model::Cast.FastMode = true;
@@ -142,20 +143,26 @@ TEST_F(AnimationTest, EveryFrameDrawsOneConsistentChart) {
   for (int k = 1; k <= 12; ++k) EXPECT_NEAR(animated.Cusp[k], Current.Cusp[k], 1e-9) << "cusp " << k;
   Current = animated;
 
-  platform::RecordingCanvas canvas(800, 600);
-  derived::DrawAnimationFrame(canvas);
-  const display::ChartGeometry& g = display::Wheel;
-  const platform::Primitive* as = TextNamed(canvas, "As");
-  ASSERT_NE(as, nullptr);
-  EXPECT_LT(as->x1, g.CX - 0.93 * g.S) << "left of the wheel";
-  EXPECT_LT(std::abs(as->y1 - g.CY), 0.1 * g.S) << "at the height of the centre";
-  int wheelRight = 0;
-  for (const platform::Primitive& p : canvas.Primitives())
-    if (p.kind == platform::Primitive::Kind::Ellipse) wheelRight = std::max(wheelRight, p.x2);
-  for (const char* control : {"    Controls", "Reverse Motion", "   Key [Esc]"}) {
-    const platform::Primitive* text = TextNamed(canvas, control);
-    ASSERT_NE(text, nullptr) << control;
-    EXPECT_GT(text->x1, wheelRight) << control;
+  // Landscape, square and portrait windows: the wheel, its "As" and the
+  // controls fit side by side.
+  for (const auto& [width, height] : {std::pair{800, 600}, std::pair{600, 600}, std::pair{500, 700}}) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    platform::RecordingCanvas canvas(width, height);
+    derived::DrawAnimationFrame(canvas);
+    const display::ChartGeometry& g = display::Wheel;
+    const platform::Primitive* as = TextNamed(canvas, "As");
+    ASSERT_NE(as, nullptr) << size;
+    EXPECT_GE(as->x1, 0) << size << ": inside the window";
+    EXPECT_LT(as->x1, g.CX - 0.93 * g.S) << size << ": left of the wheel";
+    EXPECT_LT(std::abs(as->y1 - g.CY), 0.1 * g.S) << size << ": at the height of the centre";
+    int wheelRight = 0;
+    for (const platform::Primitive& p : canvas.Primitives())
+      if (p.kind == platform::Primitive::Kind::Ellipse) wheelRight = std::max(wheelRight, p.x2);
+    for (const char* control : {"    Controls", "Reverse Motion", "   Key [Esc]"}) {
+      const platform::Primitive* text = TextNamed(canvas, control);
+      ASSERT_NE(text, nullptr) << size << " " << control;
+      EXPECT_GT(text->x1, wheelRight) << size << " " << control;
+    }
   }
 }
 
