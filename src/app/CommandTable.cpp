@@ -21,6 +21,7 @@
 #include "chartfiles/ChartFileDialog.h"
 #include "derived/Animation.h"
 #include "derived/Progressions.h"
+#include "derived/Returns.h"
 #include "derived/TimeStepping.h"
 #include "display/ChartWindow.h"
 #include "display/ColourCommands.h"
@@ -133,12 +134,12 @@ constexpr CommandRow kRows[] = {
     {.id = Id(Command::WeeklyProgression), .menu = Menu::Progression, .label = " &Weekly Progression", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
     {.id = Id(Command::DailyTransits), .menu = Menu::Progression, .label = " D&aily - Transits to Natal", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
     {.id = 175, .menu = Menu::Progression, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::HarmonicChart), .menu = Menu::Progression, .label = " &Harmonic Chart", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::HarmonicChart), .menu = Menu::Progression, .label = " &Harmonic Chart", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
     {.id = 177, .menu = Menu::Progression, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::CompositeChart), .menu = Menu::Progression, .label = " C&omposite Chart", .handlerName = "DerivedChart", .last = Last::Set, .flags = kProgressionCommand},
+    {.id = Id(Command::CompositeChart), .menu = Menu::Progression, .label = " C&omposite Chart", HANDLER(derived::RunProgression), .last = Last::Set, .flags = kProgressionCommand},
     {.id = 179, .menu = Menu::Progression, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::SolarReturns), .menu = Menu::Progression, .label = "Solar R&eturns", .handlerName = "SolarReturns"},
-    {.id = Id(Command::LunarReturns), .menu = Menu::Progression, .label = "&Lunar Returns", .handlerName = "LunarReturns"},
+    {.id = Id(Command::SolarReturns), .menu = Menu::Progression, .label = "Solar R&eturns", HANDLER(derived::SolarReturns)},
+    {.id = Id(Command::LunarReturns), .menu = Menu::Progression, .label = "&Lunar Returns", HANDLER(derived::LunarReturns)},
     // ---- Motion ----
     {.id = Id(Command::SetIncrement), .menu = Menu::Motion, .label = " &Set Increment", HANDLER(chart::SetIncrementCommand), .last = Last::Keep, .toolbarButton = 7},
     {.id = 192, .menu = Menu::Motion, .label = "-", .entry = Entry::Separator},

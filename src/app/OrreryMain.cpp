@@ -11,6 +11,7 @@
 
 #include "cli/AspectsCommand.h"
 #include "cli/ChartCommand.h"
+#include "cli/DerivedCommands.h"
 #include "cli/LookupCommand.h"
 #include "cli/ProgressCommand.h"
 #include "cli/RenderCommand.h"
@@ -31,6 +32,9 @@ const std::vector<Verb> kVerbs = {
     {"render", cli::RunRenderCommand},
     {"aspects", cli::RunAspectsCommand},
     {"progress", cli::RunProgressCommand},
+    {"harmonic", cli::RunHarmonicCommand},
+    {"composite", cli::RunCompositeCommand},
+    {"return", cli::RunReturnCommand},
     {"place", cli::RunPlaceCommand},
     {"zone", cli::RunZoneCommand},
     {"dst", cli::RunDstCommand},

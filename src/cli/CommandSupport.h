@@ -19,9 +19,11 @@
 namespace cli {
 
 // The exit statuses of the verbs: a usage error or a text the dialogs refuse,
-// and data files that cannot be read.
+// data files that cannot be read, and a search that stopped without
+// reaching its tolerance.
 inline constexpr int kUsageError = 2;
 inline constexpr int kDataError = 1;
+inline constexpr int kSearchUnfinished = 3;
 
 // ProgramDirectory from --program-dir (empty: the folder of the program),
 // then model::StartProgramTables for `program`; false after

@@ -1,6 +1,6 @@
 // ProgressCommand.cpp: the `orrery progress` command-line verb.
 //
-// Sections: options; the progression; the JSON object; the verb.
+// Sections: options; the JSON object; the progression; the verb.
 #include "cli/ProgressCommand.h"
 
 #include <algorithm>
@@ -39,9 +39,11 @@ int KindOf(const std::string& text) {
   return std::string("PVZTMWD").find(letter) == std::string::npos ? 0 : letter;
 }
 
+}  // namespace
+
 // ---- The JSON object ----------------------------------------------------------
 
-void PrintJson(std::ostream& out) {
+void PrintDerivedChartJson(std::ostream& out) {
   const chart::ChartRecord& rec = chart::Current;
   const derived::ProgressionState& p = derived::Progression;
   out << "{\n"
@@ -57,7 +59,7 @@ void PrintJson(std::ostream& out) {
       << "}\n";
 }
 
-}  // namespace
+// ---- Options ------------------------------------------------------------------
 
 bool TakeProgressOptions(std::vector<std::string>& args, const std::string& kindOption,
                          const std::string& verb, ProgressOptions& options) {
@@ -123,7 +125,7 @@ int RunProgressCommand(const std::vector<std::string>& args) {
   if (const int status = CastProgressedChart(chartArgs, options, model::kChartVerb, "progress"); status != 0)
     return status;
   if (json) {
-    PrintJson(std::cout);
+    PrintDerivedChartJson(std::cout);
   } else {
     PrintPlanetaryDataLines(std::cout);
   }

@@ -18,6 +18,7 @@
 // `orrery chart`; a target the dialog refuses gives its message and 2.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ bool TakeProgressOptions(std::vector<std::string>& args, const std::string& kind
 // status after the message.
 int CastProgressedChart(const std::vector<std::string>& chartArgs, const ProgressOptions& options,
                         model::StartProgram program, const std::string& verb);
+
+// The JSON object above of the Current chart and the derived chart's
+// titles; the harmonic, composite and return verbs print it too.
+void PrintDerivedChartJson(std::ostream& out);
 
 int RunProgressCommand(const std::vector<std::string>& args);
 

@@ -15,7 +15,9 @@
 
 #include "cli/ChartCommand.h"
 #include "cli/CommandSupport.h"
+#include "cli/DerivedCommands.h"
 #include "cli/ProgressCommand.h"
+#include "derived/Animation.h"
 #include "model/OrbSettings.h"
 #include "display/AspectGridPicture.h"
 #include "display/ChartHeader.h"
@@ -38,18 +40,20 @@ constexpr int kLargestSide = 8000;
 constexpr int kSmallestSide = 100;
 
 constexpr char kUsage[] =
-    "usage: orrery render --out FILE.png|FILE.pdf --size WIDTHxHEIGHT [--kind chart|planetary]\n"
+    "usage: orrery render --out FILE.png|FILE.pdf --size WIDTHxHEIGHT [--kind chart|planetary|animation]\n"
     "                     <the chart options of orrery chart>\n"
     "                     [--progress-kind P|V|Z|T|M|W|D --target TEXT [--converse] [--daily-angles]\n"
     "                      [--natal-display]]\n"
     "       orrery render --out FILE.png|FILE.pdf --size WIDTHxHEIGHT --kind grid|graphic --mode 1..5\n"
     "                     <the chart options of orrery chart> [--resident-<chart option> TEXT ...]\n"
     "                     [--overlay-cusps]\n"
+    "       the chart and planetary forms also take [--derived harmonic|composite|return <the options of\n"
+    "       that verb>], and --kind animation draws a frame of the animation at the chart's moment\n"
     "       either form also takes [--printer-screen]: the printer colour scheme in place of the default\n";
 
 // ---- Options -----------------------------------------------------------------
 
-enum class PictureKind { kChart, kPlanetary, kGrid, kGraphic };
+enum class PictureKind { kChart, kAnimation, kPlanetary, kGrid, kGraphic };
 
 struct RenderOptions {
   std::string out;
@@ -60,6 +64,7 @@ struct RenderOptions {
   bool printerScreen = false;           // "&Printer Screen" in place of the default scheme
   std::vector<std::string> chartArgs;   // everything else, for orrery chart
   ProgressOptions progress;             // the derived chart drawn instead, if any
+  DerivedOptions derived;               // or the harmonic, composite or return chart
   bool natalDisplay = false;            // " Pro&gressed to Natal Display"
 };
 
@@ -89,9 +94,17 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 std::optional<PictureKind> KindOf(const std::string& kind) {
   if (kind == "chart") return PictureKind::kChart;
   if (kind == "planetary") return PictureKind::kPlanetary;
+  if (kind == "animation") return PictureKind::kAnimation;
   if (kind == "grid") return PictureKind::kGrid;
   if (kind == "graphic") return PictureKind::kGraphic;
   return std::nullopt;
+}
+
+// The kind letter of a --derived value, 0 for anything else.
+int DerivedKindOf(const std::string& text) {
+  if (text == "harmonic") return 'H';
+  if (text == "composite") return 'X';
+  return text == "return" ? 'R' : 0;
 }
 
 bool IsAspectPicture(PictureKind kind) { return kind == PictureKind::kGrid || kind == PictureKind::kGraphic; }
@@ -104,9 +117,10 @@ bool HasResidentOptions(const std::vector<std::string>& args) {
 
 // The options of the aspect pictures: a mode 1..5, and the Resident chart's
 // options and the overlay only with them.
-bool CheckAspectOptions(const RenderOptions& o, const std::string& mode) {
+bool CheckAspectOptions(const RenderOptions& o, const std::string& mode, bool composite) {
   if (!IsAspectPicture(o.kind)) {
-    if (!mode.empty() || o.overlayCusps || HasResidentOptions(o.chartArgs))
+    // The composite takes its second chart from the --resident- options too.
+    if (!mode.empty() || o.overlayCusps || (HasResidentOptions(o.chartArgs) && !composite))
       return Usage("--mode, --overlay-cusps and --resident-... go with --kind grid or graphic");
     return true;
   }
@@ -116,14 +130,15 @@ bool CheckAspectOptions(const RenderOptions& o, const std::string& mode) {
 }
 
 bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
-  std::string size, kind = "chart", mode;
+  std::string size, kind = "chart", mode, derivedKind;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string* value = arg == "--out"    ? &o.out
                          : arg == "--size" ? &size
                          : arg == "--kind" ? &kind
                          : arg == "--mode" ? &mode
-                                           : nullptr;
+                         : arg == "--derived" ? &derivedKind
+                                              : nullptr;
     bool* flag = arg == "--natal-display"    ? &o.natalDisplay
                  : arg == "--overlay-cusps"  ? &o.overlayCusps
                  : arg == "--printer-screen" ? &o.printerScreen
@@ -145,16 +160,33 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
     return Usage("--size takes WIDTHxHEIGHT, each side " + std::to_string(kSmallestSide) + ".." +
                  std::to_string(kLargestSide) + " pixels");
   std::optional<PictureKind> picture = KindOf(kind);
-  if (!picture) return Usage("--kind takes chart, planetary, grid or graphic");
+  if (!picture) return Usage("--kind takes chart, planetary, animation, grid or graphic");
   o.kind = *picture;
   if (!TakeProgressOptions(o.chartArgs, "--progress-kind", "render", o.progress)) {
     std::cerr << kUsage;
     return false;
   }
   if (o.natalDisplay && o.progress.kind == 0) return Usage("--natal-display goes with --progress-kind");
-  if (!CheckAspectOptions(o, mode)) return false;
+  if (!CheckAspectOptions(o, mode, derivedKind == "composite")) return false;
   if (IsAspectPicture(o.kind)) o.aspectMode = mode[0] - '0';
+  if (derivedKind.empty()) return true;
+  if (IsAspectPicture(o.kind)) return Usage("--derived goes with --kind chart, planetary or animation");
+  if (o.progress.kind != 0) return Usage("--derived and --progress-kind name two charts");
+  if (DerivedKindOf(derivedKind) == 0) return Usage("--derived takes harmonic, composite or return");
+  if (!TakeDerivedOptions(o.chartArgs, DerivedKindOf(derivedKind), "render", o.derived)) {
+    std::cerr << kUsage;
+    return false;
+  }
   return true;
+}
+
+// The chart (or charts) the options name, cast; 0, or the exit status after
+// the message (a return search that stopped short is still drawn).
+int CastRenderedChart(const RenderOptions& o) {
+  if (o.progress.kind != 0) return CastProgressedChart(o.chartArgs, o.progress, model::kRenderVerb, "render");
+  if (o.derived.kind != 0) return CastDerivedChart(o.chartArgs, o.derived, model::kRenderVerb, "render");
+  if (IsAspectPicture(o.kind)) return CastBothCharts(SplitResidentArgs(o.chartArgs), model::kRenderVerb, "render");
+  return CastChartFromOptions(o.chartArgs, model::kRenderVerb, "render");
 }
 
 // ---- The picture -------------------------------------------------------------
@@ -173,6 +205,7 @@ platform::Bitmap DrawPicture(const RenderOptions& o) {
       break;
     case PictureKind::kGrid: display::DrawAspectGrid(*canvas, o.aspectMode); break;
     case PictureKind::kGraphic: display::DrawGraphicAspects(*canvas, o.aspectMode); break;
+    case PictureKind::kAnimation: derived::DrawAnimationFrame(*canvas); break;
     case PictureKind::kChart: display::DrawChartWindow(*canvas); break;
   }
   return platform::CanvasImage(*canvas);
@@ -185,12 +218,8 @@ int RunRenderCommand(const std::vector<std::string>& args) {
   if (!ParseOptions(args, options)) return kUsageError;
   // Pictures are drawn off the screen; no display is needed.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  const int status =
-      options.progress.kind != 0 ? CastProgressedChart(options.chartArgs, options.progress, model::kRenderVerb, "render")
-      : IsAspectPicture(options.kind)
-          ? CastBothCharts(SplitResidentArgs(options.chartArgs), model::kRenderVerb, "render")
-          : CastChartFromOptions(options.chartArgs, model::kRenderVerb, "render");
-  if (status != 0) return status;
+  const int status = CastRenderedChart(options);
+  if (status != 0 && status != kSearchUnfinished) return status;
   model::ProgressedToNatal = options.natalDisplay;
   std::string error;
   if (!platform::WritePicture(DrawPicture(options), options.out, &error)) {
@@ -198,7 +227,7 @@ int RunRenderCommand(const std::vector<std::string>& args) {
     return kDataError;
   }
   std::cout << "orrery render: wrote " << options.out << " (" << options.width << "x" << options.height << ")\n";
-  return 0;
+  return status;
 }
 
 }  // namespace cli

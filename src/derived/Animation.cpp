@@ -1,4 +1,13 @@
 // Animation.cpp: the animated chart and its keyboard controls.
+//
+// Every frame is one consistent chart: the fast cast leaves the cusps of
+// the previous calculation, so the frame computes the cusps of its own
+// moment, and the sign ring, the house spokes, the axes and the "As" and
+// "Mc" labels turn with the planets; the eclipse check reads the Sun-Moon
+// aspect of the frame's own chart, with or without the aspect lines. The
+// wheel takes the glyph-key layout (its centre a further 0.15 S to the
+// left) and the controls stand at the right above the position column, in
+// the small letters of the wheel's Vertex and East Point marks.
 #include "derived/Animation.h"
 
 #include <array>
@@ -7,6 +16,7 @@
 
 #include "chart/MomentCharts.h"
 #include "derived/TimeStepping.h"
+#include "display/AspectLines.h"
 #include "display/AspectLink.h"
 #include "display/ChartText.h"
 #include "model/Colours.h"
@@ -15,6 +25,8 @@
 #include "display/WheelPlanets.h"
 #include "model/CastCurrentChart.h"
 #include "model/CastState.h"
+#include "model/ChartRecord.h"
+#include "engine/Houses.h"
 #include "model/UniversalTime.h"
 #include "services/WindowTable.h"
 #include "platform/Events.h"
@@ -68,13 +80,27 @@ bool TakeEvents(int n) {
   return true;
 }
 
-void AdvanceChart() {
+// The fast cast, then the cusps of the same moment from its angles.
+void CastFrameChart() {
+  chart::CastChart();
+  const auto& lon = chart::Current.Longitude;
+  const engine::HouseCusps houses = engine::ComputeHouseCusps(
+      model::Cast.Frame, lon[chart::kAscendant], lon[chart::kMidHeaven], model::Cast.HouseSystem, model::Cast.CuspOffset);
+  chart::Current.Cusp = houses.cusp;
+  model::Cast.HouseSystemUsed = houses.systemUsed;
+}
+
+}  // namespace
+
+void AdvanceAnimation() {
   const Step& step = kSteps[Animation.stepIndex];
   StepLocalTime(step.fields, !Animation.reverse);
   chart::LocalToUniversal();
-  chart::CastChart();
+  CastFrameChart();
   Animation.days += Animation.reverse ? -step.days : step.days;
 }
+
+namespace {
 
 std::string DaysText() {
   char text[32];
@@ -82,23 +108,48 @@ std::string DaysText() {
   return text;
 }
 
+// Virtual units: the panel at the right of the shifted wheel, its 13 lines
+// above the position column (which starts at 213), the days at the bottom
+// left, outside the wheel's corner.
+constexpr int kControlsX = 500, kControlsTop = 20, kControlsStep = 14;
+constexpr int kDaysX = 10, kDaysY = 450;
+
+// The shifted wheel with its "As" label (reaching from about CX - 1.29 S
+// to CX + 0.70 S) and the controls at virtual x 500 (1.56 CX) fit side by
+// side while S is at most 0.75 CX: a window of 4:3 or wider keeps its wheel
+// as it is, a narrower one gets a smaller wheel rather than one cut off at
+// the left.
+constexpr double kLargestWheelPerCX = 0.75;
+
+void FitWheelBesideControls() {
+  const double largest = kLargestWheelPerCX * display::Wheel.CX;
+  if (display::Wheel.S > largest) display::ScaleWheel(largest / display::Wheel.S);
+}
+
 void DrawControls(platform::Canvas& canvas) {
   canvas.SetTextColour(display::ItemColour(display::kTextHeaderLines));
   canvas.SetTextBackground(display::ItemColour(display::kMainScreen), true);
+  display::SelectChartFont(canvas, display::Wheel.cellWidth / 1.5, display::Wheel.cellHeight / 1.5);
   for (int i = 0; i < static_cast<int>(kControls.size()); ++i)
-    display::DrawTextAt(canvas, 10, 40 + 24 * i, kControls[i]);
-  display::DrawTextAt(canvas, 10, 440, DaysText());
+    display::DrawTextAt(canvas, kControlsX, kControlsTop + kControlsStep * i, kControls[i]);
+  display::SelectWheelFont(canvas);
+  display::DrawTextAt(canvas, kDaysX, kDaysY, DaysText());
 }
 
 }  // namespace
 
 void DrawAnimationFrame(platform::Canvas& canvas) {
   display::ComputeGeometry(canvas.Width(), canvas.Height(), false, true);
+  FitWheelBesideControls();
   display::SelectWheelFont(canvas);
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), display::ItemColour(display::kMainScreen));
-  display::DrawWheel(canvas);
+  display::DrawWheel(canvas, true);
   display::DrawHouseSpokes(canvas, true);
-  if (Animation.aspects) display::DrawWheelAspects(canvas);
+  if (Animation.aspects) {
+    display::DrawWheelAspects(canvas);
+  } else {
+    display::FindHubSunMoonAspect();
+  }
   display::DrawPlanets(canvas);
   DrawControls(canvas);
 }
@@ -110,7 +161,7 @@ std::optional<int> AnimateChart(int id) {
   DropDaylightSaving();
   model::Cast.FastMode = true;
   while (TakeEvents(n)) {
-    if (!Animation.paused) AdvanceChart();
+    if (!Animation.paused) AdvanceAnimation();
     DrawAnimationFrame(platform::WindowCanvas(n));
     platform::RefreshWindow(n);
     platform::WaitTicks(kTicksPerFrame);

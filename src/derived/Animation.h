@@ -23,6 +23,12 @@ inline AnimationState& Animation = model::Program.derived.Animation;
 
 std::optional<int> AnimateChart(int id);
 
+// One frame's step while the animation runs (in the fast mode): the
+// Current chart's local clock time moved by the step in the direction in
+// force, the chart cast with the cusps of the new moment, the days run
+// counted.
+void AdvanceAnimation();
+
 // One frame of the picture: the wheel, its aspect lines when on, the
 // controls panel and the days run.
 void DrawAnimationFrame(platform::Canvas& canvas);

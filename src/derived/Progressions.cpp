@@ -2,16 +2,19 @@
 //
 // Sections: the kinds; moments and day numbers; the natal chart and the
 // target; the progressed chart (ProgressChart, SolarArcPositions, the
-// angle rule); degree for year; the titles; the commands.
+// angle rule); degree for year; the titles; the harmonic and composite
+// charts; the commands.
 #include "derived/Progressions.h"
 
 #include <array>
 #include <cassert>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "chart/CurrentChartWindow.h"
 #include "chart/DateInputDialog.h"
+#include "derived/PointCharts.h"
 #include "engine/AngleMath.h"
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
@@ -55,7 +58,7 @@ struct KindRow {
   int code;
   const char* kindText;
 };
-constexpr std::array<KindRow, 7> kKinds{{
+constexpr std::array<KindRow, 9> kKinds{{
     {model::Command::SecondaryProgression, 'P', " Secondary"},
     {model::Command::DegreeForYear, 'V', " Degree-for-Year "},
     {model::Command::SolarArcProgression, 'Z', " Secondary"},
@@ -63,7 +66,12 @@ constexpr std::array<KindRow, 7> kKinds{{
     {model::Command::MonthlyProgression, 'M', " Monthly"},
     {model::Command::WeeklyProgression, 'W', " Weekly"},
     {model::Command::DailyTransits, 'D', " Daily"},
+    {model::Command::HarmonicChart, 'H', ""},
+    {model::Command::CompositeChart, 'X', ""},
 }};
+
+// The kinds whose points come from the natal points themselves (PointCharts.h).
+bool PointKind(int code) { return code == 'H' || code == 'X'; }
 
 std::string KindText(int code) {
   for (const KindRow& row : kKinds)
@@ -294,7 +302,47 @@ void ProgressToTarget(int code, const chart::BirthTable target) {
   model::Cast.ModeValues[kProgressionMode] = 1;
 }
 
+// ---- The harmonic and composite charts -----------------------------------------
+
+// Kinds H and X: the harmonic chart asks for its number unless a step in
+// time repeats it; a repeated composite is made from the Current chart cast
+// at the stepped moment, under its own name again (the composite's second
+// title). False when "Harmonic No" was cancelled.
+bool RunPointChart(int code) {
+  const bool repeat = std::exchange(Progression.RepeatPending, false);
+  double number = Progression.HarmonicNumber;
+  if (code == 'H' && !repeat) {
+    const std::optional<double> asked = AskHarmonicNumber();
+    if (!asked) return false;
+    number = *asked;
+  }
+  if (repeat) {
+    SetLocalMoment(Current.BirthFields);
+    chart::CastChart();
+    if (code == 'X') chart::ChartLabels[chart::kCurrentName] = Progression.SecondTitle;
+  }
+  DerivePointChart(code, number);
+  return true;
+}
+
 }  // namespace
+
+void DerivePointChart(int code, double harmonicNumber) {
+  assert(PointKind(code));
+  Progression.ProgressionKind = code;
+  Progression.TargetFields = Current.BirthFields;
+  Progression.AgeInYears = 0;
+  Progression.ProgressionOffset = 0;
+  Progression.AgeText.clear();
+  if (code == 'H') Progression.HarmonicNumber = harmonicNumber;
+  ClearRetrograde();
+  if (code == 'H') {
+    HarmonicChart(harmonicNumber);
+  } else {
+    CompositeChart();
+  }
+  model::Cast.ModeValues[kProgressionMode] = 1;
+}
 
 int ProgressionKindCode(int id) {
   for (const KindRow& row : kKinds)
@@ -305,6 +353,10 @@ int ProgressionKindCode(int id) {
 std::optional<int> RunProgression(int id) {
   const int code = ProgressionKindCode(id);
   assert(code != 0);
+  if (PointKind(code)) {
+    if (RunPointChart(code)) ShowDerivedChart(2);
+    return std::nullopt;
+  }
   if (Progression.RepeatPending) {
     Progression.RepeatPending = false;
     ProgressToTarget(code, Current.BirthFields);
@@ -325,9 +377,9 @@ void ProgressToDate(int kind, double day, double month, double year) {
   ProgressToTarget(kind, TargetOnDate(natal, day, month, year));
 }
 
-void ShowDerivedChart(int mode) {
+int ShowDerivedChart(int mode) {
   if (mode == 1) chart::CastChart();
-  chart::DisplayCurrentChart(model::CurrentCommand, chart::CurrentChartTitle());
+  return chart::DisplayCurrentChart(model::CurrentCommand, chart::CurrentChartTitle());
 }
 
 void PutBackProgressionDate() {

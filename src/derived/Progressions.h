@@ -1,8 +1,11 @@
 // Progressions.h: the progressions and directions of the Progressed menu.
 //
 // Exports the progression state (ProgressionState in model/DerivedState.h,
-// a member of the program state), RunProgression (commands 168..174), the
+// a member of the program state), RunProgression (commands 168..174, and
+// the harmonic and composite charts 176 and 178 of PointCharts.h), the
 // same progression for a date given on the command line (ProgressToDate),
+// the harmonic or composite chart of the charts as they stand
+// (DerivePointChart),
 // the display of a derived chart (ShowDerivedChart) and what time stepping
 // needs (ProgressionKindCode, PutBackProgressionDate; the progression mode
 // value's index kProgressionMode is in model/DerivedState.h).
@@ -30,8 +33,8 @@ namespace derived {
 
 inline ProgressionState& Progression = model::Program.derived.Progression;
 
-// The kind code ('P', 'V', 'Z', 'T', 'M', 'W', 'D') of progression command
-// 168..174; 0 for any other command.
+// The kind code ('P', 'V', 'Z', 'T', 'M', 'W', 'D', 'H', 'X') of
+// progression command 168..174, 176 or 178; 0 for any other command.
 int ProgressionKindCode(int id);
 
 // " Secondary &Progression" .. " D&aily - Transits to Natal" (168..174).
@@ -41,7 +44,16 @@ int ProgressionKindCode(int id);
 // clock time; Cancel ends the command with nothing changed. After a step
 // in time (PutBackProgressionDate) it repeats the progression for the
 // stepped target instead. The derived chart is shown in a new window.
+// " &Harmonic Chart" asks "Harmonic No" instead (a box closed or left
+// empty ends the command with nothing changed) and " C&omposite Chart"
+// asks nothing; both leave the Resident chart as it is, and a step in time
+// repeats them for the stepped Current chart (the harmonic with its number).
 std::optional<int> RunProgression(int id);
+
+// The harmonic chart of harmonicNumber (kind 'H') or the composite chart
+// ('X') of the Current and the Resident chart as they stand, marked as a
+// derived chart of that kind (retrograde marks cleared); not shown.
+void DerivePointChart(int code, double harmonicNumber = 0);
 
 // The progression of kind `kind` for the target date day/month/year (an
 // accepted "Date Input" reading) at the birth's clock time, the Current
@@ -52,7 +64,8 @@ void ProgressToDate(int kind, double day, double month, double year);
 // drawn as a derived chart (the bi-wheel with the Resident chart when
 // " Pro&gressed to Natal Display" is on). Mode 1 casts the Current chart
 // from its date fields first; mode 2 shows the positions as they stand.
-void ShowDerivedChart(int mode);
+// Returns the window's number, 0 when the window limit refused it.
+int ShowDerivedChart(int mode);
 
 // For a step in time of a progression: the target's date fields back into
 // the Current chart's BirthFields, and the next progression command marked

@@ -104,11 +104,20 @@ void DrawAspectLine(platform::Canvas& canvas, WheelChart turnedTo, int a, int i,
   }
 }
 
-void DrawHubAspectLines(platform::Canvas& canvas) {
-  AspectCounts.fill(0);
-  HubSunMoonAspect = 0;
+void FindHubSunMoonAspect() {
   RestoreCurrentOrbs();
   AspectTestCount = kHubAspects;
+  HubSunMoonAspect = 0;
+  if (ActivePlanets[chart::kSun] != 1 || ActivePlanets[chart::kMoon] != 1 || AspectedPlanets[chart::kMoon] != 1)
+    return;
+  const chart::LongitudeTable& lon = chart::Current.Longitude;
+  const AspectResult r = FindAspect(lon[chart::kSun], lon[chart::kMoon]);
+  if (r.aspect <= kHubAspects) HubSunMoonAspect = static_cast<std::int16_t>(r.aspect);
+}
+
+void DrawHubAspectLines(platform::Canvas& canvas) {
+  AspectCounts.fill(0);
+  FindHubSunMoonAspect();
   double S = display::Wheel.S;
   double lineRadius = kLineRadius * S - 2 * display::Wheel.SX;
   int circleSize = static_cast<int>(std::trunc(kCircleSize * S));
@@ -119,7 +128,6 @@ void DrawHubAspectLines(platform::Canvas& canvas) {
       if (AspectedPlanets[j] != 1 || ActivePlanets[j] != 1) continue;
       AspectResult r = FindAspect(lon[static_cast<std::size_t>(i)], lon[static_cast<std::size_t>(j)]);
       if (r.aspect == 0 || r.aspect > kHubAspects) continue;
-      if (i == chart::kSun && j == chart::kMoon) HubSunMoonAspect = r.aspect;
       ++AspectCounts[static_cast<std::size_t>(r.aspect)];
       if (r.aspect == kConjunct) {
         canvas.SetPen({AspectColour(kConjunct, i, j), platform::PenStyle::Solid, 1});

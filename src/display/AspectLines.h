@@ -1,7 +1,8 @@
 // AspectLines.h: aspect lines on a wheel and the hub lines of the chart
 // window.
 //
-// Exports DrawAspectLine, DrawHubAspectLines and HubSunMoonAspect; the pen
+// Exports DrawAspectLine, DrawHubAspectLines, FindHubSunMoonAspect and
+// HubSunMoonAspect; the pen
 // styles of the lines are the colour scheme's AspectLineStyles
 // (model/Colours.h). Points are mapped
 // with the chart display's PolarToScreen in the geometry in force
@@ -22,8 +23,14 @@
 namespace display {
 
 // The AspectIndex found between the Sun and the Moon by the last hub
-// drawing, 0 when none.
+// drawing (or FindHubSunMoonAspect), 0 when none.
 inline std::int16_t& HubSunMoonAspect = model::Program.display.HubSunMoonAspect;
+
+// HubSunMoonAspect for the Current chart as the hub lines find it, without
+// drawing them: a wheel drawn without its aspect lines (the animation with
+// "Show Aspects" off) runs its eclipse check on its own chart. Restores the
+// current orbs and leaves AspectTestCount at 6, as the hub lines do.
+void FindHubSunMoonAspect();
 
 // Draws aspect a between points i and j: a line from (lambda1, r1) to
 // (lambda2, r2) for aspects 2..9, on screen repeated floor(SX) times one

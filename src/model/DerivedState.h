@@ -1,10 +1,12 @@
 // DerivedState.h: the state of the derived charts subsystem, with its
 // start-up values.
 //
-// Exports kProgressionMode, AnimationState, ProgressionState and DerivedTables
-// (model::Program.derived): the state of "&Animate Current Chart" (named
-// in derived/Animation.h) and what the progressions and directions keep
-// between commands (named in derived/Progressions.h). Data types only.
+// Exports kProgressionMode, AnimationState, ProgressionState, ReturnState
+// and DerivedTables (model::Program.derived): the state of "&Animate
+// Current Chart" (named in derived/Animation.h), what the progressions,
+// directions, harmonic and composite charts keep between commands (named in
+// derived/Progressions.h) and the last return search (derived/Returns.h).
+// Data types only.
 #pragma once
 
 #include <string>
@@ -34,8 +36,8 @@ struct AnimationState {
 // from), and the titles of the derived chart.
 struct ProgressionState {
   // The kind's letter as its character code: 'P' secondary, 'V' degree for
-  // year, 'Z' solar arc, 'T' tertiary, 'M' monthly, 'W' weekly, 'D' daily;
-  // 0 before the first progression.
+  // year, 'Z' solar arc, 'T' tertiary, 'M' monthly, 'W' weekly, 'D' daily,
+  // 'H' harmonic, 'X' composite; 0 before the first progression.
   int ProgressionKind = 0;
   // Days added to the birth moment (negative when converse or before the
   // birth); for degree for year the age in years, used as degrees.
@@ -47,6 +49,8 @@ struct ProgressionState {
   // The target: BirthFields 1..14 of its local clock time at the natal
   // place and zone. A step in time puts them back and steps them.
   chart::BirthTable TargetFields{};
+  // The number of the last harmonic chart ("Harmonic No").
+  double HarmonicNumber = 0;
   // Set by a step in time: the next progression command repeats the
   // progression for the stepped target without asking for a date.
   bool RepeatPending = false;
@@ -58,9 +62,20 @@ struct ProgressionState {
   bool operator==(const ProgressionState&) const = default;
 };
 
+// The last solar or lunar return search: the body (1 Sun, 2 Moon), the
+// corrections it applied and whether the last one was within the tolerance.
+struct ReturnState {
+  int Body = 0;
+  int PassCounter = 0;
+  bool ToleranceReached = false;
+
+  bool operator==(const ReturnState&) const = default;
+};
+
 struct DerivedTables {
   AnimationState Animation;       // derived/Animation.h
   ProgressionState Progression;   // derived/Progressions.h
+  ReturnState Return;             // derived/Returns.h
 
   bool operator==(const DerivedTables&) const = default;
 };

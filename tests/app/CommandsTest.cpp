@@ -116,14 +116,14 @@ TEST_F(CommandsTest, DisplayWheelOnlyOffTurnsMinorAspectsOnAndLeavesTheirToggle)
   EXPECT_EQ(aspects::MinorAspectsOff, 1);
 }
 
+// (That a command not built yet is no display to repeat is shown for every
+// such command in CommandTableTest.)
 TEST_F(CommandsTest, ProgressionCommandsAreMarked) {
-  user.AnswerAlert("OK", "Harmonic Chart");
+  user.OnDialog("Harmonic No", [](int dialog) { platform::PressControl(dialog, 101); });   // left empty
   app::DispatchCommand(176);
   EXPECT_TRUE(model::ProgressionCommand);
-  EXPECT_EQ(model::LastDisplayCommand, 0) << "a command not built yet is not a display to repeat";
   app::DispatchCommand(166);
   EXPECT_FALSE(model::ProgressionCommand);
-  EXPECT_EQ(model::LastDisplayCommand, 0);
 }
 
 TEST_F(CommandsTest, HelpItemsOpenTheirTopics) {

@@ -27,6 +27,7 @@
 #include "chartfiles/ChartFileDialog.h"
 #include "derived/Animation.h"
 #include "derived/Progressions.h"
+#include "derived/Returns.h"
 #include "points/PointTables.h"
 #include "texts/CompatibilityProfile.h"
 #include "display/AspectLines.h"
@@ -240,6 +241,13 @@ const Row kRows[] = {
               texts::Synastry.Grid[1][2] == 0;
      },
      false},
+    {"returns",
+     [] {
+       derived::Return.Body = 2;
+       derived::Return.PassCounter = 17;
+       derived::Return.ToleranceReached = true;
+     },
+     [] { return derived::Return == derived::ReturnState{}; }, false},
 };
 
 void ChangeEveryRow() {
