@@ -15,6 +15,7 @@
 #include "cli/ProgressCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/ReportCommand.h"
+#include "cli/SearchCommand.h"
 #include "app/Startup.h"
 #include "platform/Windows.h"
 
@@ -35,6 +36,7 @@ const std::vector<Verb> kVerbs = {
     {"zone", cli::RunZoneCommand},
     {"dst", cli::RunDstCommand},
     {"report", cli::RunReportCommand},
+    {"search", cli::RunSearchCommand},
 };
 
 // A verb whose output could not be written (a full disk, a closed pipe)

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QButtonGroup>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <map>
@@ -67,6 +68,7 @@ class DialogWindow : public QDialog {
   DialogWindow(int handle, QWidget* parent) : QDialog(parent), handle_(handle) {}
   std::map<int, QWidget*> controls;
   std::vector<ControlSpec> specs;
+  QButtonGroup* radioGroup = nullptr;   // the group the next radio joins
 
  protected:
   void closeEvent(QCloseEvent* e) override {
@@ -203,6 +205,18 @@ int CreateDialog(const std::string& caption, int x, int y, int width, int height
   return handle;
 }
 
+namespace {
+// Radios exclude each other within their group, not across the dialog.
+void JoinRadioGroup(DialogWindow& d, QAbstractButton* radio, int style) {
+  if (d.radioGroup == nullptr || (style & kStyleRadioGroup)) {
+    d.radioGroup = new QButtonGroup(&d);
+    d.radioGroup->setExclusive(true);
+  }
+  radio->setAutoExclusive(false);
+  d.radioGroup->addButton(radio);
+}
+}  // namespace
+
 void AddControl(int dialog, const ControlSpec& spec) {
   DialogWindow* d = Dialog(dialog);
   if (!d) return;
@@ -216,6 +230,7 @@ void AddControl(int dialog, const ControlSpec& spec) {
     control->setFont(qt::MakeFont(fixed));
   }
   if (spec.kind == ControlKind::Group) control->lower();
+  if (spec.kind == ControlKind::Radio) JoinRadioGroup(*d, static_cast<QAbstractButton*>(control), spec.style);
   d->controls[spec.id] = control;
   d->specs.push_back(spec);
 }
