@@ -47,12 +47,14 @@ void DrawProgress(SearchWindow& w, const std::string& dateText) {
   platform::Canvas& c = platform::WindowCanvas(w.n);
   const output::CharacterCell cell = output::TextCharacterCell(c);
   c.SetFont(output::TextWindowFont());
-  c.FillRect(0, 0, c.Width(), 3 * cell.height + 4, kTextPaper);
+  // The whole window the first time and after a repaint, the two lines after.
+  const int bottom = w.drawnDate.empty() ? c.Height() : 2 * cell.height + 4;
+  c.FillRect(0, 0, c.Width(), bottom, kTextPaper);
   c.SetTextBackground(kTextPaper, true);
-  c.SetTextColour(kDarkRed);
-  c.Text(2, 2, w.header);
   c.SetTextColour(kTextInk);
-  c.Text(2, 2 + cell.height, " " + dateText + "    Searching... Esc ends the search");
+  c.Text(2, 2, " " + dateText + "   Esc ends the search");
+  c.SetTextColour(kDarkRed);
+  c.Text(2, 2 + cell.height, w.header);
   platform::RefreshWindow(w.n);
   w.drawnDate = dateText;
 }
