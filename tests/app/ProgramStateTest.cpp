@@ -26,6 +26,7 @@
 #include "chartfiles/ChartFileDialog.h"
 #include "derived/Animation.h"
 #include "derived/Progressions.h"
+#include "search/SearchEngine.h"
 #include "display/AspectLines.h"
 #include "display/AspectLink.h"
 #include "display/ChartHeader.h"
@@ -209,6 +210,15 @@ const Row kRows[] = {
        derived::Progression.AgeText = "AGE 30.00 Yrs";
      },
      [] { return derived::Progression == derived::ProgressionState{}; }, false},
+    // search
+    {"searches: the option bits, the filter and the dates",
+     [] {
+       search::Search.SearchOptions = search::kUserSettings | search::kIncludeText;
+       search::Search.AspectFilter = 1;
+       search::Search.StartDateText = "01/01/2027";
+       search::Search.Abort = true;
+     },
+     [] { return search::Search == search::SearchTables{}; }, false},
 };
 
 void ChangeEveryRow() {
