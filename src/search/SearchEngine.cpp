@@ -204,7 +204,8 @@ void TestPair(const Run& run, double t, int i, const PointMotion& motion, const 
 void HouseIngress(const Run& run, double t, int i, const PointMotion& motion) {
   const double lon = Current.Longitude[i];
   for (int k = 1; k <= 12; ++k) {
-    const double cusp = Resident.Cusp[k];
+    // The cusps are kept unwrapped (each at least cusp 1): folded here.
+    const double cusp = engine::NormalizeDegrees(Resident.Cusp[k]);
     aspects::AspectResult r;
     r.rawSeparation = std::fabs(lon - cusp);
     r.separation = r.rawSeparation > 180 ? 360 - r.rawSeparation : r.rawSeparation;

@@ -233,6 +233,67 @@ TEST_F(SearchTest, SaturnReachesAKnownLongitudeOnTheAlmanacsDays) {
   EXPECT_EQ(days.back(), "17/12/2020");
 }
 
+// Days to exactness use the size of the motion: a retrograde point is
+// within the step only when it is as close as a direct one would be.
+TEST_F(SearchTest, TheExactnessEstimateUsesTheSizeOfTheMotion) {
+  struct Row { const char* id; double orbDeg, degPerDay, step; bool within; } rows[] = {
+      {"direct, a day away", 0.5, 0.5, 1, true},
+      {"retrograde, a day away", 0.5, -0.5, 1, true},
+      {"retrograde, ten days away", 0.5, -0.05, 1, false},
+      {"direct, ten days away", 0.5, 0.05, 1, false},
+      {"no motion counts as 1", 0.5, 0, 1, true},
+      {"hundredths of the step", 0.1049, 1, 0.1, true},
+      {"beyond the hundredth", 0.1101, 1, 0.1, false},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(search::WithinStep(search::DaysToExact(row.orbDeg, row.degPerDay), row.step), row.within) << row.id;
+}
+
+// The Moon's motion of the lunar search comes from its step since the
+// previous step, in degrees a day: the Moon is reported, and its Motion
+// entry is left at a real lunar speed (11.7 to 15.4 degrees a day).
+TEST_F(SearchTest, TheLunarSearchDerivesTheMoonsMotion) {
+  const std::vector<std::string> names = MovingNames(Run(kLunar, "01 01 2027", "01 02 2027"));
+  EXPECT_GE(names.size(), 20u);
+  const double degPerDay = Current.Motion[1][chart::kMoon] * 1440 / 3.141592653589793;
+  EXPECT_GT(degPerDay, 11.7);
+  EXPECT_LT(degPerDay, 15.4);
+}
+
+// Two moving points close on each other at their relative speed, and the
+// aspectarian names each pair once: the great conjunction of Jupiter and
+// Saturn fell on 2020 December 21 (about 18:20 universal time in
+// longitude, the published figure of the almanacs).
+TEST_F(SearchTest, TheAspectarianFindsTheGreatConjunctionOnce) {
+  std::vector<std::string> found;
+  for (const std::string& hit : Hits(Run(kAspectarian, "01 12 2020", "01 01 2021")))
+    if (hit.find("Conjunct") != std::string::npos && hit.find("Jupiter") != std::string::npos &&
+        hit.find("Saturn") != std::string::npos)
+      found.push_back(hit);
+  ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+  EXPECT_EQ(found[0].substr(0, 10), "21/12/2020");
+}
+
+// "Include Houses": with the natal cusps at 0 Aquarius, 0 Pisces, ...
+// (kept unwrapped, as the house systems leave them), Saturn enters house 1
+// on 2020 March 22, re-enters house 12 retrograde at the start of July
+// and enters house 1 again on December 17 (the almanacs' ingress dates);
+// no ingress falls outside the year.
+TEST_F(SearchTest, HouseIngressesFollowTheMovingPointAcrossTheNatalCusps) {
+  for (int k = 1; k <= 12; ++k) Resident.Cusp[k] = 300 + 30 * (k - 1);
+  std::vector<std::string> saturn;
+  for (const std::string& line : Run(kTransit, "01 01 2020", "01 01 2021", search::kIncludeHouses)) {
+    if (line.find("ENTERS") == std::string::npos) continue;
+    EXPECT_EQ(line.substr(6, 4), "2020") << line;
+    if (line.find("Saturn") != std::string::npos) saturn.push_back(line);
+  }
+  ASSERT_EQ(saturn.size(), 3u) << ::testing::PrintToString(saturn);
+  EXPECT_EQ(saturn[0], "22/03/2020 " + saturn[0].substr(11, 5) + " Saturn ENTERS     House 1");
+  EXPECT_EQ(saturn[1].substr(3, 7), "07/2020");
+  EXPECT_EQ(saturn[1].substr(16), " Saturn RE-ENTERS  House12");
+  EXPECT_EQ(saturn[2].substr(0, 10), "17/12/2020");
+}
+
 // The menu command: the dialog, the window of the command's kind with its
 // title, the report shown in it.
 TEST_F(SearchTest, TheTransitCommandShowsItsReportInItsWindow) {
