@@ -3,7 +3,7 @@
 // Exports search::SearchTables (model::Program.search): the option bits of
 // the search dialog and the Step-Days number, which outlive a search; the
 // filter value of the aspect filter; the dates the dialog shows next; and
-// the flags of a running search (the abort flag, the from-search mark).
+// the abort flag of the last search.
 // Named in search/SearchEngine.h. Data types only.
 #pragma once
 
@@ -31,11 +31,8 @@ struct SearchTables {
   // today and a year later.
   std::string StartDateText;
   std::string EndDateText;
-  // Set by Esc while a search runs; every step tests it.
+  // Set when Esc ended the last search early.
   bool Abort = false;
-  // While a search runs, the aspect texts neither filter nor head
-  // themselves.
-  bool FromSearch = false;
 
   bool operator==(const SearchTables&) const = default;
 };

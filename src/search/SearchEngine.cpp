@@ -253,8 +253,11 @@ void KeepLastStep(const Run& run, double t) {
   Current.BirthFields[chart::kMonth] = clock.month;
   Current.BirthFields[chart::kYear] = clock.year;
   Current.BirthFields[chart::kDaylightSaving] = 0;
-  if (!transit) Current.BirthFields[chart::kZoneHours] = 0;
-  chart::NameTransitChart();
+  if (transit) {
+    chart::NameTransitChart();
+  } else {
+    Current.BirthFields[chart::kZoneHours] = 0;
+  }
 }
 
 // The points the moving chart computes: the transit search has no use
@@ -340,7 +343,6 @@ void WriteHitLine(const std::string& line, int i, int j, int aspect) {
 void SearchEnd() {
   output::WriteReportLine(std::string(kClosingRuleLength, '-'));
   output::CloseReportFile();
-  Search.FromSearch = false;
   aspects::RestoreCurrentOrbs();
   model::Cast.PlanetMask.fill(1);
 }
@@ -365,7 +367,6 @@ std::string HeaderText(const SearchKind& kind, const SearchRequest& request) {
 bool RunSearch(const SearchKind& kind, const SearchRequest& request, const StepWatch& watch) {
   output::OpenReportFile();
   SearchInit();
-  Search.FromSearch = true;
   const bool userSettings = (Search.SearchOptions & kUserSettings) != 0;
   if (!userSettings) InstallDefaults(kind.defaults);
   Run run{kind, kind.references((Search.SearchOptions & kProgressedToProgressed) != 0)};

@@ -129,8 +129,10 @@ std::string HitLine(const std::string& dateTime, double movingLon, char movingMa
 // point j (PointIndex values; no text when j is 0).
 void WriteHitLine(const std::string& line, int i, int j, int aspect);
 
-// Writes the closing rule, closes the report file, clears the from-search
-// mark and puts back the user's orbs and the point mask.
+// Writes the closing rule, closes the report file and puts back the
+// user's orbs and the point mask. (The interpretation texts of a search
+// are written without their own header and filter: WriteHitLine asks for
+// them so.)
 void SearchEnd();
 
 // The search of `kind` over the request's period into the report file:
