@@ -75,31 +75,33 @@ void AddPeriod(const Builder& b) {
         96, 250, 20);
 }
 
+// Two columns: the ticks on the right, the settings and the kind's own
+// choice on the left, one to a row so that no label is cut.
 void AddOptions(const Builder& b, const DialogForm& form) {
   const int options = Search.SearchOptions;
   b.Add(ControlKind::Group, kOptionsGroup, "Options", 10, 126, 365, 170);
-  b.Add(ControlKind::Check, kIncludeTextBox, "Include Text", 25, 150, 160, 22);
-  b.Add(ControlKind::Radio, kUserRadio, "User Settings", 25, 178, 160, 22, platform::kStyleRadioGroup);
-  b.Add(ControlKind::Radio, kDefaultRadio, "Default Settings", 25, 204, 160, 22);
-  b.Add(ControlKind::Check, kFilterBox, "Filter Aspects", 25, 232, 160, 22);
+  b.Add(ControlKind::Check, kIncludeTextBox, "Include Text", 25, 150, 165, 22);
+  b.Add(ControlKind::Check, kFilterBox, "Filter Aspects", 200, 150, 165, 22);
+  b.Add(ControlKind::Radio, kUserRadio, "User Settings", 25, 178, 165, 22, platform::kStyleRadioGroup);
+  b.Add(ControlKind::Radio, kDefaultRadio, "Default Settings", 25, 204, 165, 22);
   platform::SetCheck(b.dialog, kIncludeTextBox, (options & kIncludeText) != 0);
-  platform::SetCheck(b.dialog, (options & kUserSettings) != 0 ? kUserRadio : kDefaultRadio, true);
   platform::SetCheck(b.dialog, kFilterBox, Search.AspectFilter != kNoFilter);
+  platform::SetCheck(b.dialog, (options & kUserSettings) != 0 ? kUserRadio : kDefaultRadio, true);
   if (form.progressedChoice) {
-    b.Add(ControlKind::Radio, kProgressedRadio, "Progressed to Progressed", 190, 178, 180, 22,
+    b.Add(ControlKind::Radio, kProgressedRadio, "Progressed to Progressed", 25, 236, 300, 22,
           platform::kStyleRadioGroup);
-    b.Add(ControlKind::Radio, kNatalRadio, "Progressed to Natal", 190, 204, 180, 22);
+    b.Add(ControlKind::Radio, kNatalRadio, "Progressed to Natal", 25, 262, 300, 22);
     platform::SetCheck(b.dialog, (options & kProgressedToProgressed) != 0 ? kProgressedRadio : kNatalRadio, true);
   }
   if (form.houses) {
-    b.Add(ControlKind::Check, kHousesBox, "Include Houses", 25, 260, 160, 22);
+    b.Add(ControlKind::Check, kHousesBox, "Include Houses", 25, 236, 165, 22);
     platform::SetCheck(b.dialog, kHousesBox, (options & kIncludeHouses) != 0);
   }
   if (form.ephemeris) {
-    b.Add(ControlKind::Check, kMidnightBox, "Midnight Ephemeris", 190, 150, 180, 22);
+    b.Add(ControlKind::Check, kMidnightBox, "Midnight Ephemeris", 200, 178, 170, 22);
     platform::SetCheck(b.dialog, kMidnightBox, (options & kNoonEphemeris) == 0);
-    b.Add(ControlKind::Static, kStepLabel, "Step-Days", 190, 234, 80, 22);
-    b.Add(ControlKind::Edit, kStepField, engine::ShortestDecimal(Search.StepDays), 280, 230, 70, 26);
+    b.Add(ControlKind::Static, kStepLabel, "Step-Days", 200, 208, 80, 22);
+    b.Add(ControlKind::Edit, kStepField, engine::ShortestDecimal(Search.StepDays), 285, 204, 70, 26);
   }
 }
 

@@ -49,6 +49,11 @@ std::string Field(const std::string& line, std::size_t at, std::size_t width) {
   return f.substr(0, f.find_last_not_of(' ') + 1);
 }
 
+bool IsLabel(platform::ControlKind kind) {
+  using platform::ControlKind;
+  return kind == ControlKind::Static || kind == ControlKind::Radio || kind == ControlKind::Check;
+}
+
 // A hit line begins with a date "DD/MM/YYYY".
 bool IsHitLine(const std::string& line) { return line.size() > 10 && line[2] == '/' && line[5] == '/'; }
 
@@ -323,6 +328,37 @@ TEST_F(SearchTest, EscEndsTheSearchAfterTheCurrentStep) {
   EXPECT_EQ(Current.BirthFields[chart::kDay], 1);
   EXPECT_EQ(Current.BirthFields[chart::kMonth], 1);
   EXPECT_EQ(Current.BirthFields[chart::kHour], 0);
+}
+
+// Every kind's form shows its labels whole, and its two choices of radio
+// buttons are independent: ticking "User Settings" and "Progressed to
+// Progressed" keeps both, and OK stores both options.
+TEST_F(SearchTest, TheDialogsFormsShowWholeLabelsAndIndependentChoices) {
+  for (int id : {kTransit, kProgressed, 403, kLunar, 405, kAspectarian}) {
+    const std::string caption = id == kAspectarian ? "Location.. London" : "Test Natal";
+    std::vector<std::string> cut;
+    user.OnDialog(caption, [&cut](int d) {
+      for (const platform::ControlSpec& c : platform::DialogControls(d))
+        if (IsLabel(c.kind) && !platform::ControlTextFits(d, c.id)) cut.push_back(c.text);
+      for (const platform::ControlSpec& c : platform::DialogControls(d))
+        if (c.text == "&Cancel") platform::PressControl(d, c.id);
+    });
+    app::DispatchCommand(id);
+    EXPECT_TRUE(cut.empty()) << id << ": " << ::testing::PrintToString(cut);
+  }
+  search::Search.SearchOptions = 0;
+  user.OnDialog("Test Natal", [](int d) {
+    auto press = [d](const std::string& label) {
+      for (const platform::ControlSpec& c : platform::DialogControls(d))
+        if (c.text == label) platform::PressControl(d, c.id);
+    };
+    press("User Settings");
+    press("Progressed to Progressed");
+    press("&OK");
+  });
+  app::DispatchCommand(kProgressed);
+  EXPECT_EQ(search::Search.SearchOptions & search::kUserSettings, search::kUserSettings);
+  EXPECT_EQ(search::Search.SearchOptions & search::kProgressedToProgressed, search::kProgressedToProgressed);
 }
 
 // An unreadable date says "Date Error?" and keeps the dialog open; Cancel
