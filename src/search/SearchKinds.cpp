@@ -8,7 +8,7 @@
 // step, its reference points and its defaults.
 #include "search/SearchKinds.h"
 
-#include <array>
+#include <string>
 
 #include "model/AspectSet.h"
 #include "model/ChartRecord.h"
@@ -55,7 +55,7 @@ ReferenceList ChartPoints(int last, const std::string& tag) {
 
 ReferenceList NatalPointsTagged(bool) { return NatalPoints(" (N)"); }
 
-constexpr std::array<SearchKind, 6> kKinds{{
+constexpr SearchKind kKinds[] = {
     {.command = Command::TransitSearch, .dialogName = "Transit", .title = "TRANSIT SEARCH... ",
      .titleNamesChart = true, .rule = MovingRule::Transit, .rate = 1, .step = 1, .halvedByMoon = false,
      .firstMoving = chart::kSun, .lastMoving = chart::kPluto, .skipsMoon = true, .derivesMoonMotion = false,
@@ -92,7 +92,7 @@ constexpr std::array<SearchKind, 6> kKinds{{
      .movingTag = "", .references = MovingChartPoints, .defaults = Defaults::AllPoints, .housesIngress = false,
      .offersProgressedChoice = false,
      .windowTitle = " Aspectarian ", .windowNamesPeriod = true},
-}};
+};
 
 }  // namespace
 
