@@ -215,12 +215,12 @@ void HouseIngress(const Run& run, double t, int i, const PointMotion& motion) {
     if (aspects::ApplyingMark(2, i, 0, lon, cusp, r) == " ") continue;
     const double days = DaysToExact(r.orbDistance, motion.degreesPerDay);
     if (!WithinStep(days, run.step)) continue;
+    // Backward over a cusp is back into the house before it.
     const bool back = motion.marker == 'R';
-    std::string line(kLineColumns, ' ');
-    Put(line, 0, FormatDateTime(LocalOf(run, t + days)) + " " + MovingName(run, i));
     const std::string phrase = back ? " RE-ENTERS  House" : " ENTERS     House ";
-    line = line.substr(0, line.find_last_not_of(' ') + 1) + phrase + std::to_string(back ? (k == 1 ? 12 : k - 1) : k);
-    output::WriteReportLine(line);
+    const int house = back ? (k == 1 ? 12 : k - 1) : k;
+    output::WriteReportLine(FormatDateTime(LocalOf(run, t + days)) + " " + PointName(i) + run.kind.movingTag +
+                            phrase + std::to_string(house));
   }
 }
 
