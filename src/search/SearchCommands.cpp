@@ -3,6 +3,8 @@
 // and the report.
 #include "search/SearchCommands.h"
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "engine/ChartDate.h"
@@ -34,12 +36,17 @@ bool KeepsWindowsDrawn(platform::EventKind kind) {
          kind == EventKind::Restored;
 }
 
-// The window of a running search: its number, the date drawn last and the
-// events held back.
+// How often a running search looks at its events and redraws its line: a
+// step takes microseconds, a look at the host's events far longer.
+constexpr std::chrono::milliseconds kLookInterval{25};
+
+// The window of a running search: its number, the date drawn last, when
+// the events were last looked at, and the events held back.
 struct SearchWindow {
   int n = 0;
   std::string header;
   std::string drawnDate;
+  std::optional<std::chrono::steady_clock::time_point> lastLook;
   std::vector<platform::Event> heldBack;
 };
 
@@ -80,6 +87,9 @@ bool TakeEvents(SearchWindow& w) {
 }
 
 bool AfterStep(SearchWindow& w, const std::string& dateText) {
+  const auto now = std::chrono::steady_clock::now();
+  if (w.lastLook && now - *w.lastLook < kLookInterval) return true;
+  w.lastLook = now;
   if (!platform::WindowExists(w.n)) return false;
   if (dateText != w.drawnDate) DrawProgress(w, dateText);
   return TakeEvents(w);
