@@ -5,6 +5,7 @@
 // to 1 January 2050, a step a day, with "Default Settings" (Mars to Pluto
 // against the 14 natal points, the five major aspects), written to the
 // report file as the desktop writes it: 36,525 casts of the chart.
+// Each on one core (argument 1) and on every core of the machine (0).
 // BM_YearLunarSearch: a year of the lunar search, ten steps a day.
 // The program's tables come from the staged program folder, as the
 // command-line verbs load them.
@@ -40,6 +41,7 @@ void RunKind(benchmark::State& state, int command, const char* from, const char*
   const std::optional<search::SearchRequest> request = search::ReadPeriod(from, to);
   const search::SearchKind* kind = search::FindSearchKind(command);
   if (!request || kind == nullptr) std::abort();
+  search::Search.CastThreads = static_cast<int>(state.range(0));
   for (auto _ : state) {
     search::Search.SearchOptions = 0;
     benchmark::DoNotOptimize(search::RunSearch(*kind, *request));
@@ -48,10 +50,10 @@ void RunKind(benchmark::State& state, int command, const char* from, const char*
 }
 
 void BM_HundredYearTransitSearch(benchmark::State& state) { RunKind(state, 401, "01 01 1950", "01 01 2050"); }
-BENCHMARK(BM_HundredYearTransitSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredYearTransitSearch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_YearLunarSearch(benchmark::State& state) { RunKind(state, 404, "01 01 2027", "01 01 2028"); }
-BENCHMARK(BM_YearLunarSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearLunarSearch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 #include "aspects/FindAspect.h"
 #include "chart/MomentCharts.h"
@@ -15,6 +17,7 @@
 #include "engine/Calendar.h"
 #include "engine/ChartDate.h"
 #include "engine/LocalTime.h"
+#include "engine/Cast.h"
 #include "model/AspectSet.h"
 #include "model/CastCurrentChart.h"
 #include "model/CastState.h"
@@ -117,18 +120,6 @@ void InstallDefaults(Defaults defaults) {
 
 // ---- The moving chart ---------------------------------------------------------
 
-void SetUtMoment(double dayNumber) {
-  const engine::Moment m = engine::DayNumberToDate(dayNumber);
-  chart::UtTable& ut = Current.UtFields;
-  ut[chart::kUtSeconds] = 0;
-  ut[chart::kHour] = m.hour;
-  ut[chart::kMinute] = m.minute;
-  ut[chart::kDay] = m.day;
-  ut[chart::kMonth] = m.month;
-  ut[chart::kYear] = m.year;
-  chart::NormalizeUtDate();
-}
-
 // Every point of the Resident chart moved on by the arc the progressed Sun
 // has travelled since the birth.
 void DirectBySolarArc() {
@@ -151,13 +142,81 @@ void DeriveMoonMotion(Run& run) {
   run.previousMoon = moon;
 }
 
-void CastMovingChart(Run& run, double t) {
-  SetUtMoment(t);
-  chart::CastChart();
+// The moving chart of a step from the positions cast for its moment.
+void TakeMovingChart(Run& run, const chart::UtTable& ut, const engine::ChartPositions& positions) {
+  Current.UtFields = ut;
+  chart::StoreCastPositions(positions);
   if (run.kind.rule == MovingRule::SolarArc) DirectBySolarArc();
   if (run.kind.derivesMoonMotion) DeriveMoonMotion(run);
   for (ReferencePoint& ref : run.refs)
     if (ref.movesWithChart) ref.longitude = Current.Longitude[ref.point];
+}
+
+// ---- Casting ahead --------------------------------------------------------------
+
+// The steps are cast a block at a time, the block split over the cores:
+// each core casts its part in order, starting from the positions the
+// Current chart holds before the block. What a cast does not compute keeps
+// the value before it (the points left out of the point mask, the Moon's
+// motion), and a search reads none of those, so the hits are those of one
+// core casting every step after the other.
+constexpr std::size_t kBlockSteps = 4096;
+constexpr std::size_t kFewestStepsPerCore = 256;
+
+// The steps of the next block from t on (t moved past them).
+std::vector<double> NextBlock(double& t, double end, double step, bool& started) {
+  std::vector<double> times;
+  while (times.size() < kBlockSteps && (!started || t < end)) {
+    times.push_back(t);
+    started = true;
+    t += step;
+  }
+  return times;
+}
+
+// The UtFields of each step: its universal moment (seconds 0) brought into
+// range with the month lengths the cast before it left, and the Current
+// chart's place.
+std::vector<chart::UtTable> MomentsOf(const std::vector<double>& times) {
+  std::vector<chart::UtTable> moments;
+  engine::MonthTable months = model::Cast.MonthLengths;
+  chart::UtTable ut = Current.UtFields;
+  for (double t : times) {
+    const engine::Moment m = engine::NormalizeUtDate(engine::DayNumberToDate(t), months);
+    ut[chart::kUtSeconds] = 0;
+    ut[chart::kHour] = m.hour;
+    ut[chart::kMinute] = m.minute;
+    ut[chart::kDay] = m.day;
+    ut[chart::kMonth] = m.month;
+    ut[chart::kYear] = m.year;
+    moments.push_back(ut);
+    months = engine::MonthLengthsOf(engine::AstronomicalYear(m.year), months);
+  }
+  return moments;
+}
+
+int CoresFor(std::size_t steps) {
+  const int wanted = Search.CastThreads > 0 ? Search.CastThreads
+                                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return static_cast<int>(std::clamp<std::size_t>(steps / kFewestStepsPerCore, 1, static_cast<std::size_t>(wanted)));
+}
+
+std::vector<engine::ChartPositions> CastAll(const std::vector<chart::UtTable>& moments) {
+  std::vector<engine::ChartPositions> positions(moments.size());
+  const engine::ChartPositions before = chart::CurrentPositions();
+  auto castPart = [&](std::size_t from, std::size_t to) {
+    engine::ChartPositions previous = before;
+    for (std::size_t k = from; k < to; ++k) previous = positions[k] = chart::CastPositions(moments[k], previous);
+  };
+  const int cores = CoresFor(moments.size());
+  const std::size_t part = (moments.size() + static_cast<std::size_t>(cores) - 1) / static_cast<std::size_t>(cores);
+  std::vector<std::thread> others;
+  for (int c = 1; c < cores; ++c)
+    others.emplace_back(castPart, std::min(moments.size(), part * static_cast<std::size_t>(c)),
+                        std::min(moments.size(), part * static_cast<std::size_t>(c + 1)));
+  castPart(0, std::min(moments.size(), part));
+  for (std::thread& other : others) other.join();
+  return positions;
 }
 
 // ---- The hits of a step -------------------------------------------------------
@@ -377,19 +436,20 @@ bool RunSearch(const SearchKind& kind, const SearchRequest& request, const StepW
   const double start = TimeOf(run, DayNumberAt(request.startDay, request.startMonth, request.startYear));
   const double end = TimeOf(run, DayNumberAt(request.endDay, request.endMonth, request.endYear));
   LimitPointMask(run);
-  double t = start;
-  double last = start;
+  double t = start, last = start;
   bool any = false;
-  while (end >= start && (!any || t < end)) {
-    CastMovingChart(run, t);
-    TestStep(run, t);
-    last = t;
-    any = true;
-    if (watch && !watch(FormatDateTime(LocalOf(run, t)).substr(0, 10))) {
-      Search.Abort = true;
-      break;
+  for (bool going = end >= start; going;) {
+    const std::vector<double> times = NextBlock(t, end, run.step, any);
+    if (times.empty()) break;
+    const std::vector<chart::UtTable> moments = MomentsOf(times);
+    const std::vector<engine::ChartPositions> positions = CastAll(moments);
+    for (std::size_t k = 0; k < times.size() && going; ++k) {
+      TakeMovingChart(run, moments[k], positions[k]);
+      TestStep(run, times[k]);
+      last = times[k];
+      going = !watch || watch(FormatDateTime(LocalOf(run, times[k])).substr(0, 10));
     }
-    t += run.step;
+    Search.Abort = !going;
   }
   if (any) KeepLastStep(run, last);
   if (!userSettings) aspects::RestoreActiveFlags();

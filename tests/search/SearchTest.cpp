@@ -299,6 +299,24 @@ TEST_F(SearchTest, HouseIngressesFollowTheMovingPointAcrossTheNatalCusps) {
   EXPECT_EQ(saturn[2].substr(0, 10), "17/12/2020");
 }
 
+// The steps cast on several cores give the report one core gives, for
+// the searches that mask points out (transit, lunar) and the one that
+// compares the moving chart with itself.
+TEST_F(SearchTest, SeveralCoresWriteTheReportOneCoreWrites) {
+  struct Row { int id; const char* from; const char* to; } rows[] = {
+      {kTransit, "01 01 1990", "01 01 2030"}, {kLunar, "01 01 2027", "01 01 2029"},
+      {kAspectarian, "01 01 2027", "01 07 2028"},
+  };
+  for (const Row& row : rows) {
+    search::Search.CastThreads = 1;
+    const std::vector<std::string> one = Run(row.id, row.from, row.to, search::kUserSettings);
+    search::Search.CastThreads = 4;
+    const std::vector<std::string> four = Run(row.id, row.from, row.to, search::kUserSettings);
+    EXPECT_GT(one.size(), 100u) << row.id;
+    EXPECT_EQ(one, four) << row.id;
+  }
+}
+
 // The menu command: the dialog, the window of the command's kind with its
 // title, the report shown in it.
 TEST_F(SearchTest, TheTransitCommandShowsItsReportInItsWindow) {
