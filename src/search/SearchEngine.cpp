@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -211,9 +212,15 @@ std::vector<engine::ChartPositions> CastAll(const std::vector<chart::UtTable>& m
   const int cores = CoresFor(moments.size());
   const std::size_t part = (moments.size() + static_cast<std::size_t>(cores) - 1) / static_cast<std::size_t>(cores);
   std::vector<std::thread> others;
-  for (int c = 1; c < cores; ++c)
-    others.emplace_back(castPart, std::min(moments.size(), part * static_cast<std::size_t>(c)),
-                        std::min(moments.size(), part * static_cast<std::size_t>(c + 1)));
+  for (int c = 1; c < cores; ++c) {
+    const std::size_t from = std::min(moments.size(), part * static_cast<std::size_t>(c));
+    const std::size_t to = std::min(moments.size(), part * static_cast<std::size_t>(c + 1));
+    try {
+      others.emplace_back(castPart, from, to);
+    } catch (const std::system_error&) {
+      castPart(from, to);   // no thread to be had: this core casts the part
+    }
+  }
   castPart(0, std::min(moments.size(), part));
   for (std::thread& other : others) other.join();
   return positions;
