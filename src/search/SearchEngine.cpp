@@ -1,7 +1,9 @@
 // SearchEngine.cpp: the shared search loop.
 //
-// Sections: the helpers of the loop (motions, dates, the line); the
-// defaults; the moving chart of a step; the hits of a step; the loop.
+// Sections: zone and birth; the run; defaults; the moving chart of a
+// step; casting ahead (a block of steps over the cores); the hits of a
+// step; the end of a run; the helpers of the loop (motions, dates, the
+// line); the loop.
 #include "search/SearchEngine.h"
 
 #include <algorithm>

@@ -138,8 +138,10 @@ void SearchEnd();
 // The search of `kind` over the request's period into the report file:
 // OpenReportFile to SearchEnd. The Resident chart is the reference and
 // the Current chart's zone and place the moving chart's; the Current
-// chart ends holding the chart of the last step. Returns false when Esc
-// ended it early.
+// chart ends holding the chart of the last step. The steps are cast a
+// block at a time over Search.CastThreads cores (the hits do not depend
+// on the number); `watch` runs on this thread after every step. Returns
+// false when the watch ended it early.
 bool RunSearch(const SearchKind& kind, const SearchRequest& request, const StepWatch& watch = {});
 
 // The report's header line (without the leading blank line).
