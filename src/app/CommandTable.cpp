@@ -29,6 +29,7 @@
 #include "output/CaptureFile.h"
 #include "output/Clipboard.h"
 #include "output/ReportFile.h"
+#include "search/SearchCommands.h"
 #include "texts/TextEdit.h"
 #include "points/PointReports.h"
 #include "texts/CharacterProfile.h"
@@ -148,16 +149,16 @@ constexpr CommandRow kRows[] = {
     {.id = 195, .menu = Menu::Motion, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::AnimateChart), .menu = Menu::Motion, .label = "&Animate Current Chart", HANDLER(derived::AnimateChart)},
     // ---- Search ----
-    {.id = Id(Command::TransitSearch), .menu = Menu::Search, .label = "&Transit Search", .handlerName = "SearchCommand", .flags = kTextKind},
-    {.id = Id(Command::SecondaryProgressionSearch), .menu = Menu::Search, .label = "&Secondary Progression Search", .handlerName = "SearchCommand", .flags = kTextKind},
-    {.id = Id(Command::SolarArcSearch), .menu = Menu::Search, .label = "S&olar Arc Search", .handlerName = "SearchCommand", .flags = kTextKind},
-    {.id = Id(Command::LunarSearch), .menu = Menu::Search, .label = "&Lunar Search", .handlerName = "SearchCommand", .flags = kTextKind},
-    {.id = Id(Command::TertiarySearch), .menu = Menu::Search, .label = "Te&rtiary Search", .handlerName = "SearchCommand", .flags = kTextKind},
+    {.id = Id(Command::TransitSearch), .menu = Menu::Search, .label = "&Transit Search", HANDLER(search::SearchCommand), .flags = kTextKind},
+    {.id = Id(Command::SecondaryProgressionSearch), .menu = Menu::Search, .label = "&Secondary Progression Search", HANDLER(search::SearchCommand), .flags = kTextKind},
+    {.id = Id(Command::SolarArcSearch), .menu = Menu::Search, .label = "S&olar Arc Search", HANDLER(search::SearchCommand), .flags = kTextKind},
+    {.id = Id(Command::LunarSearch), .menu = Menu::Search, .label = "&Lunar Search", HANDLER(search::SearchCommand), .flags = kTextKind},
+    {.id = Id(Command::TertiarySearch), .menu = Menu::Search, .label = "Te&rtiary Search", HANDLER(search::SearchCommand), .flags = kTextKind},
     {.id = 406, .menu = Menu::Search, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::MidpointSearch), .menu = Menu::Search, .label = "&Midpoint Search", .handlerName = "SearchCommand", .flags = kTextKind},
     {.id = Id(Command::ArabicPartSearch), .menu = Menu::Search, .label = "Arabic Part Search", .handlerName = "SearchCommand", .flags = kTextKind},
     {.id = 409, .menu = Menu::Search, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::Aspectarian), .menu = Menu::Search, .label = "&Aspectarian", .handlerName = "SearchCommand", .flags = kTextKind},
+    {.id = Id(Command::Aspectarian), .menu = Menu::Search, .label = "&Aspectarian", HANDLER(search::SearchCommand), .flags = kTextKind},
     {.id = 411, .menu = Menu::Search, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::Ephemeris), .menu = Menu::Search, .label = "&Ephemeris", .handlerName = "SearchCommand", .flags = kTextKind},
     // ---- Misc ----

@@ -16,6 +16,7 @@
 #include "cli/ProgressCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/ReportCommand.h"
+#include "cli/SearchCommand.h"
 #include "app/Startup.h"
 #include "platform/Windows.h"
 
@@ -40,6 +41,7 @@ const std::vector<Verb> kVerbs = {
     {"dst", cli::RunDstCommand},
     {"tz", cli::RunTzCommand},
     {"report", cli::RunReportCommand},
+    {"search", cli::RunSearchCommand},
 };
 
 // A verb whose output could not be written (a full disk, a closed pipe)

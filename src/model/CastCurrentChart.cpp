@@ -69,19 +69,35 @@ void StorePositions(const engine::ChartPositions& p, ChartRecord& rec, model::Ca
   cast.HouseSystemUsed = p.houseSystemUsed;
 }
 
-}  // namespace
-
-void CastChart() {
+// The positions into the tables, then the month lengths and date texts.
+void StoreAndDate(const engine::ChartPositions& positions) {
   model::CastState& cast = model::Cast;
-  ResetModes(cast);
-  const UtTable& ut = Current.UtFields;
-  StorePositions(engine::Cast(MomentOf(ut), SiteOf(ut), OptionsOf(cast), PositionsOf(Current, cast)),
-                 Current, cast);
+  StorePositions(positions, Current, cast);
   // The time argument took February of the astronomical year; the month
   // lengths in force follow it, as every calendar step leaves them.
   cast.MonthLengths =
-      engine::MonthLengthsOf(engine::AstronomicalYear(ut[kYear]), cast.MonthLengths);
+      engine::MonthLengthsOf(engine::AstronomicalYear(Current.UtFields[kYear]), cast.MonthLengths);
   FormatChartDate();
+}
+
+}  // namespace
+
+void CastChart() {
+  ResetModes(model::Cast);
+  StoreAndDate(CastPositions(Current.UtFields, CurrentPositions()));
+}
+
+engine::ChartPositions CastPositions(const UtTable& ut, const engine::ChartPositions& previous) {
+  engine::CastOptions options = OptionsOf(model::Cast);
+  options.cuspOffset = 0.0;
+  return engine::Cast(MomentOf(ut), SiteOf(ut), options, previous);
+}
+
+engine::ChartPositions CurrentPositions() { return PositionsOf(Current, model::Cast); }
+
+void StoreCastPositions(const engine::ChartPositions& positions) {
+  ResetModes(model::Cast);
+  StoreAndDate(positions);
 }
 
 }  // namespace chart

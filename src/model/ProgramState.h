@@ -21,6 +21,7 @@
 #include "model/DisplayState.h"
 #include "model/OutputState.h"
 #include "model/PointsState.h"
+#include "model/SearchState.h"
 #include "model/TextsState.h"
 #include "model/WindowState.h"
 
@@ -38,6 +39,7 @@ struct ProgramState {
   derived::DerivedTables derived;
   texts::TextsTables texts;
   points::PointsTables points;
+  search::SearchTables search;
 
   bool operator==(const ProgramState&) const = default;
 };

@@ -62,8 +62,13 @@ void CopyFileToCapture(const std::string& hostPath) {
 
 int ShowReport(const std::string& title, int kind) {
   CloseReportFile();
+  return ShowReportIn(services::OpenWindow(title, kind));
+}
+
+int ShowReportIn(int n) {
+  CloseReportFile();
   std::string path = ReportPath();
-  int n = services::OpenWindow(title, kind);
+  if (n != 0 && !platform::WindowExists(n)) n = 0;
   if (n != 0) {
     ShowTextFile(path, n, TextOrigin::Program);
     if (CaptureOpen) {

@@ -36,6 +36,11 @@ void CloseReportFile();
 // when none was opened. A report file still open is closed first.
 int ShowReport(const std::string& title, int kind);
 
+// The same for a window opened before the report was written (a search
+// draws its progress there); when window n is gone, the report file is
+// deleted unseen. Returns n, or 0.
+int ShowReportIn(int n);
+
 // Appends every line of the text file at hostPath, the last one included
 // whether or not it ends in a line end, to the Disk Capture File.
 void CopyFileToCapture(const std::string& hostPath);

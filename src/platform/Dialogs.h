@@ -25,7 +25,10 @@ constexpr int kStyleMultiLine = 8;    // edit fields
 constexpr int kStyleCentered = 16;    // static text
 constexpr int kStyleFixedPitch = 32;  // text in the fixed-pitch face (aligned columns)
 constexpr int kStyleMultiSelect = 64; // list boxes: several lines selected at once
-constexpr int kStyleGroupStart = 128; // radio buttons: the first of a set that exclude each other
+// Radio buttons: this one starts a new group; the radios added after it,
+// up to the next that starts one, exclude each other (radios added before
+// any such start form the dialog's first group).
+constexpr int kStyleRadioGroup = 128;
 
 struct ControlSpec {
   ControlKind kind = ControlKind::Static;

@@ -135,7 +135,7 @@ void AddPerson(int dialog, const PersonControls& c, const std::string& name, int
   platform::AddControl(dialog, {ControlKind::Static, c.label, "Script Name", 0, 20, top + 3, 90, 22});
   platform::AddControl(dialog, {ControlKind::Edit, c.name, name, 0, 115, top, 285, 24});
   platform::AddControl(dialog, {ControlKind::Check, c.time, "Birth Time Correct", 0, 20, top + 30, 180, 22});
-  platform::AddControl(dialog, {ControlKind::Radio, c.male, "Male", platform::kStyleGroupStart, 210, top + 30, 80, 22});
+  platform::AddControl(dialog, {ControlKind::Radio, c.male, "Male", platform::kStyleRadioGroup, 210, top + 30, 80, 22});
   platform::AddControl(dialog, {ControlKind::Radio, c.female, "Female", 0, 300, top + 30, 100, 22});
   const auto option = static_cast<std::size_t>(c.option);
   platform::SetCheck(dialog, c.time, Synastry.Options[option + 1] == 1);
@@ -154,7 +154,7 @@ int BuildSynastryDialog() {
   AddPerson(dialog, kFirst, Trimmed(chart::ChartLabels[chart::kCurrentName]), 40);
   AddPerson(dialog, kSecond, Trimmed(chart::ChartLabels[chart::kResidentName]), 108);
   add(ControlKind::Group, kDisplayGroup, "Display Options", 0, 20, 175, 230, 112);
-  add(ControlKind::Radio, kDefaultRadio, "Default", platform::kStyleGroupStart, 35, 198, 200, 24);
+  add(ControlKind::Radio, kDefaultRadio, "Default", platform::kStyleRadioGroup, 35, 198, 200, 24);
   add(ControlKind::Radio, kUserRadio, "User", 0, 35, 224, 200, 24);
   add(ControlKind::Radio, kStrongRadio, "Strong Aspects Only", 0, 35, 250, 200, 24);
   add(ControlKind::Check, kOrbInformation, "Include Orb Information", 0, 20, 300, 230, 24);

@@ -30,6 +30,7 @@
 #include "derived/Returns.h"
 #include "points/PointTables.h"
 #include "texts/CompatibilityProfile.h"
+#include "search/SearchEngine.h"
 #include "display/AspectLines.h"
 #include "display/AspectLink.h"
 #include "display/ChartHeader.h"
@@ -248,6 +249,15 @@ const Row kRows[] = {
        derived::Return.ToleranceReached = true;
      },
      [] { return derived::Return == derived::ReturnState{}; }, false},
+    // search
+    {"searches: the option bits, the filter and the dates",
+     [] {
+       search::Search.SearchOptions = search::kUserSettings | search::kIncludeText;
+       search::Search.AspectFilter = 1;
+       search::Search.StartDateText = "01/01/2027";
+       search::Search.Abort = true;
+     },
+     [] { return search::Search == search::SearchTables{}; }, false},
 };
 
 void ChangeEveryRow() {

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QButtonGroup>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <map>
@@ -68,7 +69,7 @@ class DialogWindow : public QDialog {
   DialogWindow(int handle, QWidget* parent) : QDialog(parent), handle_(handle) {}
   std::map<int, QWidget*> controls;
   std::vector<ControlSpec> specs;
-  QButtonGroup* radioGroup = nullptr;  // the group radio buttons now join
+  QButtonGroup* radioGroup = nullptr;   // the group the next radio joins
 
  protected:
   void closeEvent(QCloseEvent* e) override {
@@ -205,6 +206,18 @@ int CreateDialog(const std::string& caption, int x, int y, int width, int height
   return handle;
 }
 
+namespace {
+// Radios exclude each other within their group, not across the dialog.
+void JoinRadioGroup(DialogWindow& d, QAbstractButton* radio, int style) {
+  if (d.radioGroup == nullptr || (style & kStyleRadioGroup)) {
+    d.radioGroup = new QButtonGroup(&d);
+    d.radioGroup->setExclusive(true);
+  }
+  radio->setAutoExclusive(false);
+  d.radioGroup->addButton(radio);
+}
+}  // namespace
+
 void AddControl(int dialog, const ControlSpec& spec) {
   DialogWindow* d = Dialog(dialog);
   if (!d) return;
@@ -218,13 +231,7 @@ void AddControl(int dialog, const ControlSpec& spec) {
     control->setFont(qt::MakeFont(fixed));
   }
   if (spec.kind == ControlKind::Group) control->lower();
-  if (spec.kind == ControlKind::Radio) {
-    // A radio button marked as a group's first starts a new set of buttons
-    // that exclude each other; until the first such mark every radio
-    // button of the dialog excludes every other.
-    if (spec.style & kStyleGroupStart) d->radioGroup = new QButtonGroup(d);
-    if (d->radioGroup) d->radioGroup->addButton(static_cast<QAbstractButton*>(control));
-  }
+  if (spec.kind == ControlKind::Radio) JoinRadioGroup(*d, static_cast<QAbstractButton*>(control), spec.style);
   d->controls[spec.id] = control;
   d->specs.push_back(spec);
 }
