@@ -31,7 +31,7 @@ constexpr char kSearchUsage[] =
 
 struct KindName {
   const char* name;
-  int command;   // 0: named, not available in this version
+  int command;   // the search command it runs
 };
 constexpr std::array<KindName, 8> kKindNames{{
     {"transit", model::Id(model::Command::TransitSearch)},
@@ -39,8 +39,8 @@ constexpr std::array<KindName, 8> kKindNames{{
     {"solararc", model::Id(model::Command::SolarArcSearch)},
     {"lunar", model::Id(model::Command::LunarSearch)},
     {"tertiary", model::Id(model::Command::TertiarySearch)},
-    {"midpoint", 0},
-    {"arabic", 0},
+    {"midpoint", model::Id(model::Command::MidpointSearch)},
+    {"arabic", model::Id(model::Command::ArabicPartSearch)},
     {"aspectarian", model::Id(model::Command::Aspectarian)},
 }};
 
@@ -108,10 +108,6 @@ int RunSearchCommand(const std::vector<std::string>& args) {
   for (const KindName& k : kKindNames)
     if (args[0] == k.name) kindName = &k;
   if (kindName == nullptr) return Usage("unknown search " + args[0]);
-  if (kindName->command == 0) {
-    std::cerr << "orrery search: the " << args[0] << " search is not available in this version yet\n";
-    return kUsageError;
-  }
   SearchArgs o;
   if (std::optional<std::string> why = ParseOptions(args, o)) return Usage(*why);
   if (const int status = CastChartFromOptions(o.chartArgs, model::kAspectsVerb, "search"); status != 0) return status;

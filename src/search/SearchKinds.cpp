@@ -13,6 +13,7 @@
 #include "model/AspectSet.h"
 #include "model/ChartRecord.h"
 #include "model/ProgramData.h"
+#include "points/PointTables.h"
 
 namespace search {
 
@@ -86,6 +87,18 @@ constexpr SearchKind kKinds[] = {
      .derivesMoonMotion = true, .movingTag = " (P)", .references = ProgressedOrNatalPoints,
      .defaults = Defaults::SlowPoints, .housesIngress = false, .offersProgressedChoice = true,
      .windowTitle = "Tertiary Search ", .windowNamesPeriod = false},
+    {.command = Command::MidpointSearch, .dialogName = "Midpoint", .title = "MIDPOINT SEARCH... ",
+     .titleNamesChart = true, .rule = MovingRule::Transit, .rate = 1, .step = 1, .halvedByMoon = true,
+     .firstMoving = chart::kSun, .lastMoving = chart::kPluto, .skipsMoon = false, .derivesMoonMotion = true,
+     .movingTag = "", .references = ResidentMidpointList, .defaults = Defaults::SlowPoints, .housesIngress = false,
+     .offersProgressedChoice = false,
+     .windowTitle = "Midpoint ", .windowNamesPeriod = false},
+    {.command = Command::ArabicPartSearch, .dialogName = "Arabic Parts", .title = "ARABIC PARTS SEARCH... ",
+     .titleNamesChart = true, .rule = MovingRule::Transit, .rate = 1, .step = 1, .halvedByMoon = true,
+     .firstMoving = chart::kSun, .lastMoving = chart::kPluto, .skipsMoon = false, .derivesMoonMotion = true,
+     .movingTag = "", .references = ResidentArabicPointList, .defaults = Defaults::SlowPoints,
+     .housesIngress = false, .offersProgressedChoice = false,
+     .windowTitle = "Arabic Parts ", .windowNamesPeriod = false},
     {.command = Command::Aspectarian, .dialogName = "Aspectarian", .title = "ASPECTARIAN... From ",
      .titleNamesChart = false, .rule = MovingRule::Transit, .rate = 1, .step = 0.1, .halvedByMoon = false,
      .firstMoving = chart::kSun, .lastMoving = chart::kPluto, .skipsMoon = false, .derivesMoonMotion = true,
@@ -109,5 +122,21 @@ ReferenceList ProgressedOrNatalPoints(bool progressedToProgressed) {
 }
 
 ReferenceList MovingChartPoints(bool) { return ChartPoints(chart::kPluto, ""); }
+
+ReferenceList ResidentMidpointList(bool) {
+  points::ResidentMidpoints();
+  ReferenceList list;
+  for (int k = 1; k <= points::kMidpointCount; ++k)
+    list.push_back({.name = points::Midpoints[k].label, .longitude = points::Midpoints[k].longitude});
+  return list;
+}
+
+ReferenceList ResidentArabicPointList(bool) {
+  points::ResidentArabicPoints();
+  ReferenceList list;
+  for (int k = 1; k <= points::kArabicPointCount; ++k)
+    list.push_back({.name = points::ArabicPoints[k].name, .longitude = points::ArabicPoints[k].longitude});
+  return list;
+}
 
 }  // namespace search

@@ -26,4 +26,9 @@ ReferenceList ProgressedOrNatalPoints(bool progressedToProgressed);
 // Points 1..10 of the moving chart (the aspectarian).
 ReferenceList MovingChartPoints(bool progressedToProgressed);
 
+// The Resident chart's 78 midpoints or 26 Arabic points, computed once as
+// the search begins, named by their labels.
+ReferenceList ResidentMidpointList(bool progressedToProgressed);
+ReferenceList ResidentArabicPointList(bool progressedToProgressed);
+
 }  // namespace search

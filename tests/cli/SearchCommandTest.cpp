@@ -47,8 +47,6 @@ TEST(SearchCommand, StandardOutputIsTheReport) {
 
 TEST(SearchCommand, RefusalsSayWhy) {
   struct Row { const char* id; std::vector<std::string> args; const char* message; } rows[] = {
-      {"midpoint", {"midpoint", "--from", "01 01 2027", "--to", "01 07 2027"}, "not available in this version yet"},
-      {"arabic", {"arabic", "--from", "01 01 2027", "--to", "01 07 2027"}, "not available in this version yet"},
       {"unknown kind", {"solar", "--from", "01 01 2027", "--to", "01 07 2027"}, "unknown search solar"},
       {"no end", {"lunar", "--from", "01 01 2027"}, "--from and --to are required"},
       {"bad filter", {"lunar", "--from", "01 01 2027", "--to", "01 02 2027", "--filter", "7"}, "--filter takes"},

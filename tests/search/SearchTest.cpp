@@ -15,6 +15,7 @@
 
 #include "Harness.h"
 #include "app/Dispatch.h"
+#include "engine/AngleMath.h"
 #include "engine/Calendar.h"
 #include "model/AspectSet.h"
 #include "model/CastCurrentChart.h"
@@ -39,7 +40,7 @@ using namespace kestrel_test;
 using chart::Current;
 using chart::Resident;
 
-constexpr int kTransit = 401, kProgressed = 402, kLunar = 404, kAspectarian = 410;
+constexpr int kTransit = 401, kProgressed = 402, kLunar = 404, kMidpoint = 407, kArabic = 408, kAspectarian = 410;
 constexpr std::size_t kNameColumn = 29;
 constexpr std::size_t kAspectColumn = 38;
 
@@ -220,6 +221,40 @@ TEST_F(SearchTest, AnEmptyRangeWritesOnlyTheHeaderAndTheClosingLine) {
   EXPECT_EQ(lines[0], " ");
   EXPECT_EQ(lines[1], " TRANSIT SEARCH... Test Natal:  From 01/06/2027 To 01/01/2027 (standard time)");
   EXPECT_EQ(lines[2], std::string(74, '-'));
+}
+
+// The midpoint and Arabic parts searches take the Resident chart's table as
+// their reference points: a Sun/Moon midpoint, and a Part of Fortune
+// (Asc + Moon - Sun), set to transiting Mars's longitude at noon on 10 July
+// 2027 are met there by Mars on that day.
+TEST_F(SearchTest, MidpointAndArabicSearchesMeetTheResidentTables) {
+  const double noon = engine::DateToDayNumber({12, 0, 0, 10, 7, 2027}) - 0.5;
+  const double mars = TransitLongitude(chart::kMars, noon);
+  struct Row { int id; const char* reference; void (*place)(double); } rows[] = {
+      {kMidpoint, "Sun/Moo",
+       [](double at) {
+         Resident.Longitude[chart::kSun] = at - 10;
+         Resident.Longitude[chart::kMoon] = at + 10;
+       }},
+      {kArabic, "Point of FORTUNE AND HAPPINESS",
+       [](double at) {
+         Resident.Longitude[chart::kSun] = 100;
+         Resident.Longitude[chart::kMoon] = 130;
+         Resident.Longitude[chart::kAscendant] = engine::NormalizeDegrees(at - 30);
+       }},
+  };
+  ASSERT_GT(mars, 20.0);
+  ASSERT_LT(mars, 340.0);
+  for (const Row& row : rows) {
+    SetNatalChart();
+    row.place(mars);
+    std::vector<std::string> found;
+    for (const std::string& hit : Hits(Run(row.id, "08 07 2027", "13 07 2027")))
+      if (Field(hit, kNameColumn, 8) == "Mars" && hit.find(std::string("Conjunct   ") + row.reference) != std::string::npos)
+        found.push_back(hit);
+    ASSERT_EQ(found.size(), 1u) << row.reference;
+    EXPECT_EQ(found[0].substr(0, 10), "10/07/2027") << found[0];
+  }
 }
 
 // Saturn entered Aquarius (0 degrees, longitude 300) on 2020 March 22 at
