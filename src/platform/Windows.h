@@ -66,6 +66,10 @@ Size ClientSize(int number);
 // The canvas of a window's backing image (client size). Valid until the
 // window is destroyed or resized.
 Canvas& WindowCanvas(int number);
+// While a canvas is given, WindowCanvas(number) returns it in place of the
+// window's own (the printer's page while a window is printed); nullptr
+// returns the output to the window.
+void RedirectWindowOutput(int number, Canvas* canvas);
 // A copy of the backing image at logical size.
 Bitmap WindowImage(int number);
 // Shows what was drawn (the host repaints from the backing image).

@@ -390,7 +390,18 @@ Size ClientSize(int number) {
   return {view->width(), view->height()};
 }
 
+namespace {
+int redirectedWindow = 0;
+Canvas* redirectedCanvas = nullptr;
+}  // namespace
+
+void RedirectWindowOutput(int number, Canvas* canvas) {
+  redirectedWindow = canvas ? number : 0;
+  redirectedCanvas = canvas;
+}
+
 Canvas& WindowCanvas(int number) {
+  if (redirectedCanvas && number == redirectedWindow) return *redirectedCanvas;
   ImageView* view = View(number);
   if (!view) return NullCanvas();
   view->FitImage();
@@ -413,7 +424,7 @@ namespace {
 class OwnedImageCanvas : public qt::QtCanvas {
  public:
   OwnedImageCanvas(int width, int height, Colour fill)
-      : qt::QtCanvas(nullptr, width, height), image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {
+      : qt::QtCanvas(static_cast<QPaintDevice*>(nullptr), width, height), image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {
     image_.fill(QColor(fill.r, fill.g, fill.b));
     SetDevice(&image_, width, height);
   }
