@@ -28,6 +28,7 @@
 #include "output/CaptureFile.h"
 #include "output/Clipboard.h"
 #include "output/ReportFile.h"
+#include "printing/Printing.h"
 #include "texts/TextEdit.h"
 #include "texts/CharacterProfile.h"
 
@@ -60,7 +61,7 @@ constexpr CommandRow kRows[] = {
     {.id = Id(Command::SaveFile), .menu = Menu::File, .label = "&Save File", HANDLER(chartfiles::SaveChartFile), .toolbarButton = 2},
     {.id = Id(Command::DeleteFile), .menu = Menu::File, .label = "&Delete File", HANDLER(chartfiles::DeleteChartFile)},
     {.id = 104, .menu = Menu::File, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::PrintCurrent), .menu = Menu::File, .label = "&Print Current", .handlerName = "PrintCurrent", .toolbarButton = 13},
+    {.id = Id(Command::PrintCurrent), .menu = Menu::File, .label = "&Print Current", HANDLER(printing::PrintCurrent), .toolbarButton = 13},
     {.id = 106, .menu = Menu::File, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::DiskCaptureFile), .menu = Menu::File, .label = "&Open Disk Capture File", HANDLER(output::ToggleCaptureFile)},
     {.id = Id(Command::ShowAsciiFile), .menu = Menu::File, .label = "S&how ASCII File", HANDLER(output::ShowAsciiFile), .flags = kTextKind},

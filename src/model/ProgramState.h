@@ -20,6 +20,7 @@
 #include "model/DerivedState.h"
 #include "model/DisplayState.h"
 #include "model/OutputState.h"
+#include "model/PrintingState.h"
 #include "model/TextsState.h"
 #include "model/WindowState.h"
 
@@ -36,6 +37,7 @@ struct ProgramState {
   chartfiles::ChartFileTables chartfiles;
   derived::DerivedTables derived;
   texts::TextsTables texts;
+  printing::PrintingTables printing;
 
   bool operator==(const ProgramState&) const = default;
 };

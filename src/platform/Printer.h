@@ -16,15 +16,9 @@
 #include <string>
 
 #include "platform/Canvas.h"
+#include "platform/PrinterDevice.h"
 
 namespace platform {
-
-struct PrinterDevice {
-  std::string printerName;   // a printer of the system's printing; empty for a PDF file
-  std::string pdfPath;       // the host path of the PDF file printed to
-  double pageWidthMm = 210, pageHeightMm = 297;   // the paper chosen (A4 unless the dialog said)
-  bool operator==(const PrinterDevice&) const = default;
-};
 
 struct PrintDialogOptions {
   bool collate = false;        // collation preset
@@ -54,6 +48,9 @@ std::optional<PrinterFontChoice> ChoosePrinterFont(const PrinterDevice& device);
 struct PageExtent {
   int width = 0, height = 0;
 };
+
+// The printable area of a device's page, without starting a document.
+PageExtent PrintableExtent(const PrinterDevice& device);
 
 class PrintDocument {
  public:

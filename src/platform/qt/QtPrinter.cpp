@@ -215,6 +215,19 @@ std::optional<PrinterFontChoice> ChoosePrinterFont(const PrinterDevice& device) 
   return choice;
 }
 
+PageExtent PrintableExtent(const PrinterDevice& device) {
+  InitHost();
+  if (!device.pdfPath.empty()) {
+    const double dotsPerMm = kPdfDotsPerInch / 25.4;
+    return {static_cast<int>((device.pageWidthMm - 2 * kMarginMm) * dotsPerMm),
+            static_cast<int>((device.pageHeightMm - 2 * kMarginMm) * dotsPerMm)};
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPrinterName(qt::ToQ(device.printerName));
+  printer.setPageSize(PaperOf(device));
+  return {printer.width(), printer.height()};
+}
+
 std::unique_ptr<PrintDocument> StartDocument(const PrinterDevice& device, const std::string& name,
                                              std::string* error) {
   InitHost();
