@@ -29,6 +29,7 @@
 #include "output/Clipboard.h"
 #include "output/ReportFile.h"
 #include "printing/Printing.h"
+#include "search/Ephemeris.h"
 #include "texts/TextEdit.h"
 #include "texts/CharacterProfile.h"
 
@@ -155,7 +156,7 @@ constexpr CommandRow kRows[] = {
     {.id = 409, .menu = Menu::Search, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::Aspectarian), .menu = Menu::Search, .label = "&Aspectarian", .handlerName = "SearchCommand", .flags = kTextKind},
     {.id = 411, .menu = Menu::Search, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::Ephemeris), .menu = Menu::Search, .label = "&Ephemeris", .handlerName = "SearchCommand", .flags = kTextKind},
+    {.id = Id(Command::Ephemeris), .menu = Menu::Search, .label = "&Ephemeris", HANDLER(search::EphemerisCommand), .flags = kTextKind},
     // ---- Misc ----
     {.id = 501, .menu = Menu::Misc, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::UserSetup), .menu = Menu::Misc, .label = " &User Setup", HANDLER(PlanetarySetup)},

@@ -11,7 +11,9 @@
 
 #include "cli/AspectsCommand.h"
 #include "cli/ChartCommand.h"
+#include "cli/EphemerisCommand.h"
 #include "cli/LookupCommand.h"
+#include "cli/PrintCommand.h"
 #include "cli/ProgressCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/ReportCommand.h"
@@ -35,6 +37,8 @@ const std::vector<Verb> kVerbs = {
     {"zone", cli::RunZoneCommand},
     {"dst", cli::RunDstCommand},
     {"report", cli::RunReportCommand},
+    {"ephemeris", cli::RunEphemerisCommand},
+    {"print", cli::RunPrintCommand},
 };
 
 // A verb whose output could not be written (a full disk, a closed pipe)

@@ -19,6 +19,7 @@
 #include "model/CommonState.h"
 #include "model/DerivedState.h"
 #include "model/DisplayState.h"
+#include "model/EphemerisState.h"
 #include "model/OutputState.h"
 #include "model/PrintingState.h"
 #include "model/TextsState.h"
@@ -38,6 +39,7 @@ struct ProgramState {
   derived::DerivedTables derived;
   texts::TextsTables texts;
   printing::PrintingTables printing;
+  search::EphemerisTables ephemeris;
 
   bool operator==(const ProgramState&) const = default;
 };

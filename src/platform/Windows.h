@@ -35,6 +35,17 @@ Size MainClientSize();
 bool MainWindowVisible();
 void CloseMainWindow();
 
+// The main window's client area behind the content windows, as a canvas
+// over its own image of the area's size (cleared to the area's grey when
+// the size changed); RefreshMainArea shows what was drawn, ClearMainArea
+// goes back to the plain grey. Without a main window the canvas draws
+// nowhere.
+Canvas& MainAreaCanvas();
+void RefreshMainArea();
+void ClearMainArea();
+// The picture of the area as last shown (tests read it).
+Bitmap MainAreaImage();
+
 // The toolbar strip: a child window across the top of the client area,
 // kept above the content windows.
 void CreateStripWindow(int number, int x, int y, int width, int height);

@@ -53,18 +53,25 @@ void RedrawOnPage(platform::Canvas& page) {
 }
 
 void PrintOnDevice(const platform::PrinterDevice& device) {
-  std::unique_ptr<platform::PrintDocument> document = platform::StartDocument(device, kDocumentName);
-  if (!document) {
-    PrinterProblems();
-    return;
-  }
-  DrawDynamicPage(document->Page(), document->Printable(), RedrawOnPage);
-  std::string why;
-  const int ended = document->End(&why);
-  if (ended <= 0) platform::AlertBox(3, "Printer Problem " + std::to_string(ended), 1, "&OK");
+  const PrintOutcome outcome = PrintPageOnDevice(device, RedrawOnPage);
+  if (outcome.kind == PrintOutcome::Kind::NotStarted) PrinterProblems();
+  if (outcome.kind == PrintOutcome::Kind::NotEnded)
+    platform::AlertBox(3, "Printer Problem " + std::to_string(outcome.endResult), 1, "&OK");
 }
 
 }  // namespace
+
+PrintOutcome PrintPageOnDevice(const platform::PrinterDevice& device,
+                               const std::function<void(platform::Canvas&)>& drawWindow) {
+  PrintOutcome outcome;
+  std::unique_ptr<platform::PrintDocument> document = platform::StartDocument(device, kDocumentName, &outcome.reason);
+  if (!document) return {PrintOutcome::Kind::NotStarted, 0, outcome.reason, 0};
+  DrawDynamicPage(document->Page(), document->Printable(), drawWindow);
+  outcome.pages = document->PageCount();
+  outcome.endResult = document->End(&outcome.reason);
+  if (outcome.endResult <= 0) outcome.kind = PrintOutcome::Kind::NotEnded;
+  return outcome;
+}
 
 void DrawDynamicPage(platform::Canvas& page, platform::PageExtent printable,
                      const std::function<void(platform::Canvas&)>& drawWindow) {

@@ -12,6 +12,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
+#include "printing/PrinterMessages.h"
 
 namespace printing {
 
@@ -21,6 +22,10 @@ namespace printing {
 // The drawing state is back to the screen's afterwards.
 void DrawDynamicPage(platform::Canvas& page, platform::PageExtent printable,
                      const std::function<void(platform::Canvas&)>& drawWindow);
+
+// Prints one page on the device as a document "TEST" (DrawDynamicPage).
+PrintOutcome PrintPageOnDevice(const platform::PrinterDevice& device,
+                               const std::function<void(platform::Canvas&)>& drawWindow);
 
 // Prints the current window, which must be the newest content window (else
 // " The Top Window is not the Dynamic Current Window .|Generate a New

@@ -115,24 +115,34 @@ void PrintLines(platform::PrintDocument& document, const std::vector<std::string
   if (lines.empty()) DrawPageNumber(*page, 1, font.lineHeight);
 }
 
-// Steps 5..8 of a text print: the document on the device.
-void PrintOnDevice(const std::vector<std::string>& lines) {
+// The device of the printer box; no device (a system without printers) is
+// said as a device that refused.
+void PrintOnChosenDevice(const std::vector<std::string>& lines) {
   if (!PrinterDevice) {
     PrinterProblems();
     return;
   }
-  std::unique_ptr<platform::PrintDocument> document = platform::StartDocument(*PrinterDevice, kDocumentName);
-  if (!document) {
-    PrinterProblems();
-    return;
-  }
-  PrintLines(*document, lines);
-  std::string why;
-  if (document->End(&why) <= 0)
-    platform::AlertBox(3, "Printer Problem 0|" + why, 1, "&OK");
+  const PrintOutcome outcome = PrintTextOnDevice(lines, *PrinterDevice);
+  if (outcome.kind == PrintOutcome::Kind::NotStarted) PrinterProblems();
+  if (outcome.kind == PrintOutcome::Kind::NotEnded)
+    platform::AlertBox(3, "Printer Problem " + std::to_string(outcome.endResult), 1, "&OK");
 }
 
 }  // namespace
+
+PrintOutcome PrintTextOnDevice(const std::vector<std::string>& lines, const platform::PrinterDevice& device) {
+  PrintOutcome outcome;
+  std::unique_ptr<platform::PrintDocument> document = platform::StartDocument(device, kDocumentName, &outcome.reason);
+  if (!document) return {PrintOutcome::Kind::NotStarted, 0, outcome.reason, 0};
+  const std::int16_t stateBefore = PrintingState;
+  PrintingState = 1;
+  PrintLines(*document, lines);
+  PrintingState = stateBefore;
+  outcome.pages = document->PageCount();
+  outcome.endResult = document->End(&outcome.reason);
+  if (outcome.endResult <= 0) outcome.kind = PrintOutcome::Kind::NotEnded;
+  return outcome;
+}
 
 std::vector<std::string> PrintableLines(const std::string& bytes, bool originProgram) {
   const std::string text = output::ProgramTextFromFile(
@@ -170,7 +180,7 @@ void PrintTextWindow(const std::string& hostPath, int n) {
   DocumentWidth = DocumentWidthOf(lines);
   if (PrinterBox()) {
     platform::SetBusyCursor(true);
-    PrintOnDevice(lines);
+    PrintOnChosenDevice(lines);
     platform::SetBusyCursor(false);
   }
   if (rewritten) platform::RemoveFile(hostPath);

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/PrinterDevice.h"
+#include "printing/PrinterMessages.h"
+
 namespace printing {
 
 // The lines of a text file: split at LF (a CR before it dropped), the last
@@ -29,6 +32,10 @@ struct PlacedLine {
   int line = 5;
 };
 std::vector<PlacedLine> LayOutTextPages(int lineCount, int linesPerPage);
+
+// Prints the lines on the device as a document "TEST", with DocumentWidth
+// and the text printing font in force.
+PrintOutcome PrintTextOnDevice(const std::vector<std::string>& lines, const platform::PrinterDevice& device);
 
 // Prints text window n whose text is the file at hostPath. A file deleted
 // after it was shown (a report) is written again from the window's lines
