@@ -30,10 +30,12 @@ struct PrintDialogOptions {
 // other text for the printer of that name.
 std::optional<PrinterDevice> ChoosePrinter(const PrintDialogOptions& options = {});
 
-// The system's default printer; nothing when the system has none. Tests can
-// name one (a PDF path or a printer name) with SetDefaultPrinterOverride.
+// The system's default printer; nothing when the system has none. Tests
+// stand in for the system's with SetDefaultPrinterOverride (nothing: a
+// system without printers) until ClearDefaultPrinterOverride.
 std::optional<PrinterDevice> DefaultPrinter();
 void SetDefaultPrinterOverride(std::optional<PrinterDevice> device);
+void ClearDefaultPrinterOverride();
 
 struct PrinterFontChoice {
   FontSpec font;             // face, weight, pitch, height in device pixels

@@ -92,7 +92,10 @@ void PrintDynamicWindow() {
                        " OK");
     return;
   }
-  if (!PrintOptionsDialog()) return;
+  if (!PrintOptionsDialog()) {
+    services::Abandon = false;
+    return;
+  }
   // Printing to a PDF file stays offered: on this host it is the print a
   // user keeps or mails, not a device's raw output.
   std::optional<platform::PrinterDevice> device = platform::ChoosePrinter({.collate = true, .allowFile = true});

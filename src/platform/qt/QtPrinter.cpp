@@ -35,6 +35,7 @@ constexpr int kPdfDotsPerInch = 300;
 constexpr double kMarginMm = 10;
 constexpr double kPointsPerInch = 72;
 
+bool defaultOverridden = false;
 std::optional<PrinterDevice> defaultOverride;
 
 bool IsPdfPath(const std::string& text) {
@@ -182,7 +183,7 @@ std::optional<PrinterDevice> ChoosePrinter(const PrintDialogOptions& options) {
 }
 
 std::optional<PrinterDevice> DefaultPrinter() {
-  if (defaultOverride) return defaultOverride;
+  if (defaultOverridden) return defaultOverride;
   InitHost();
   QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return std::nullopt;
@@ -191,7 +192,15 @@ std::optional<PrinterDevice> DefaultPrinter() {
   return device;
 }
 
-void SetDefaultPrinterOverride(std::optional<PrinterDevice> device) { defaultOverride = std::move(device); }
+void SetDefaultPrinterOverride(std::optional<PrinterDevice> device) {
+  defaultOverridden = true;
+  defaultOverride = std::move(device);
+}
+
+void ClearDefaultPrinterOverride() {
+  defaultOverridden = false;
+  defaultOverride.reset();
+}
 
 std::optional<PrinterFontChoice> ChoosePrinterFont(const PrinterDevice& device) {
   if (const auto& hook = detail::ChooserHook()) {
