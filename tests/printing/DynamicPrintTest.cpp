@@ -126,6 +126,21 @@ TEST_F(DynamicPrintTest, SuppressHardFillStaysAsConfirmed) {
   EXPECT_FALSE(shownSuppress) << "the second dialog shows it unchecked";
 }
 
+// The newest window is drawn again by its kind, here the Planetary Data
+// listing, with its output sent to the page.
+TEST_F(DynamicPrintTest, APlanetaryDataWindowPrintsItsListing) {
+  app::DispatchCommand(115);
+  const int n = services::NewestWindow;
+  AnswerOptions({kOk});
+  app::DispatchCommand(105);
+  const std::string text = PdfText(pdf.string());
+  EXPECT_NE(text.find("NAME: Alex Morgan"), std::string::npos) << text;
+  EXPECT_NE(text.find("Declination"), std::string::npos);
+  const platform::Bitmap afterPrint = platform::WindowImage(n);
+  services::RedrawWindow(n, services::WindowKind[n]);
+  EXPECT_TRUE(platform::WindowImage(n) == afterPrint) << "nothing of the page was drawn in the window";
+}
+
 TEST_F(DynamicPrintTest, AnOlderWindowIsRefused) {
   const int first = services::CurrentWindow;
   app::DispatchCommand(115);   // " &Planetary Data" opens the newest window

@@ -154,6 +154,20 @@ TEST_F(TextPrintTest, ALongLinePrintsWholeOnOneLine) {
   EXPECT_NE(PdfText(pdf.string()).find(longLine), std::string::npos);
 }
 
+// A file the user opened is printed from the file itself and kept.
+TEST_F(TextPrintTest, AnOpenedFileIsPrintedAndKept) {
+  const std::filesystem::path file = folder.File("ascii/notes.TXT");
+  std::ofstream(file, std::ios::binary) << "Notes for the client\r\n\tindented by a TAB\r\nlast line, no line end";
+  const int n = services::OpenWindow("notes", 108);
+  ASSERT_TRUE(output::ShowTextFile(file.string(), n));
+  PrintThroughTheBox();
+  const std::string text = PdfText(pdf.string());
+  EXPECT_NE(text.find("Notes for the client"), std::string::npos);
+  EXPECT_NE(text.find("indented by a TAB"), std::string::npos);
+  EXPECT_NE(text.find("last line, no line end"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(file)) << "the user's file stays";
+}
+
 TEST_F(TextPrintTest, CancelInTheBoxPrintsNothing) {
   ShowReportOf({"one line"});
   user.AnswerAlert("&Cancel", " Current Font: ");
