@@ -7,7 +7,7 @@
 // January 7, 14, 21 and 28 are Sundays.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 #include "Harness.h"
@@ -52,12 +52,26 @@ class EphemerisTest : public ::testing::Test {
     return lines;
   }
 
+  // "dd | hh.mm.ss", columns of 10 characters, "| dd" (dd a day or "Su").
+  static bool IsRow(const std::string& line) {
+    const auto day = [](const std::string& d) {
+      return d == "Su" || (std::isdigit(static_cast<unsigned char>(d[0])) && std::isdigit(static_cast<unsigned char>(d[1])));
+    };
+    if (line.size() < 27 || (line.size() - 17) % kColumnWidth != 0) return false;
+    return day(line.substr(0, 2)) && line.substr(2, 3) == " | " && line[7] == '.' && line[10] == '.' &&
+           line.substr(line.size() - 4, 2) == "| " && line.substr(line.size() - 2) == line.substr(0, 2);
+  }
+
   static std::vector<std::string> Rows(const std::vector<std::string>& lines) {
     std::vector<std::string> rows;
-    static const std::regex row("^(Su|\\d\\d) \\| \\d\\d\\.\\d\\d\\.\\d\\d( \\| .{7})+\\| (Su|\\d\\d)$");
     for (const std::string& line : lines)
-      if (std::regex_match(line, row)) rows.push_back(line);
+      if (IsRow(line)) rows.push_back(line);
     return rows;
+  }
+
+  static bool IsSign(const std::string& marker) {
+    return marker.size() == 3 && std::isupper(static_cast<unsigned char>(marker[0])) &&
+           std::islower(static_cast<unsigned char>(marker[1])) && std::islower(static_cast<unsigned char>(marker[2]));
   }
 
   // The marker between degree and minute in the column starting at `at`.
@@ -77,9 +91,8 @@ TEST_F(EphemerisTest, AMonthOfMidnightRowsShowsSignsOnTheFirstRowAndAtIngresses)
   EXPECT_EQ(lines[3].substr(0, 30), "Dy | Sidereal | SUN     | MOON");
   EXPECT_EQ(lines.back(), std::string(74, '-'));
   EXPECT_EQ(location, " GREENWICH, LONDON ");
-  static const std::regex sign("[A-Z][a-z]{2}");
   for (std::size_t at = kSunColumn; at + kColumnWidth <= rows[0].size() - 4; at += kColumnWidth)
-    EXPECT_TRUE(std::regex_match(Marker(rows[0], at), sign)) << "first row, column at " << at << ": " << rows[0];
+    EXPECT_TRUE(IsSign(Marker(rows[0], at))) << "first row, column at " << at << ": " << rows[0];
   for (std::size_t r = 1; r < rows.size(); ++r) {
     const std::string expected = r == 20 ? "Aqu" : " . ";
     EXPECT_EQ(Marker(rows[r], kSunColumn), expected) << "row of day " << r + 1;
