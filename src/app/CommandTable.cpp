@@ -29,6 +29,8 @@
 #include "output/CaptureFile.h"
 #include "output/Clipboard.h"
 #include "output/ReportFile.h"
+#include "printing/Printing.h"
+#include "search/Ephemeris.h"
 #include "search/SearchCommands.h"
 #include "texts/TextEdit.h"
 #include "points/PointReports.h"
@@ -65,7 +67,7 @@ constexpr CommandRow kRows[] = {
     {.id = Id(Command::SaveFile), .menu = Menu::File, .label = "&Save File", HANDLER(chartfiles::SaveChartFile), .toolbarButton = 2},
     {.id = Id(Command::DeleteFile), .menu = Menu::File, .label = "&Delete File", HANDLER(chartfiles::DeleteChartFile)},
     {.id = 104, .menu = Menu::File, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::PrintCurrent), .menu = Menu::File, .label = "&Print Current", .handlerName = "PrintCurrent", .toolbarButton = 13},
+    {.id = Id(Command::PrintCurrent), .menu = Menu::File, .label = "&Print Current", HANDLER(printing::PrintCurrent), .toolbarButton = 13},
     {.id = 106, .menu = Menu::File, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::DiskCaptureFile), .menu = Menu::File, .label = "&Open Disk Capture File", HANDLER(output::ToggleCaptureFile)},
     {.id = Id(Command::ShowAsciiFile), .menu = Menu::File, .label = "S&how ASCII File", HANDLER(output::ShowAsciiFile), .flags = kTextKind},
@@ -160,7 +162,7 @@ constexpr CommandRow kRows[] = {
     {.id = 409, .menu = Menu::Search, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::Aspectarian), .menu = Menu::Search, .label = "&Aspectarian", HANDLER(search::SearchCommand), .flags = kTextKind},
     {.id = 411, .menu = Menu::Search, .label = "-", .entry = Entry::Separator},
-    {.id = Id(Command::Ephemeris), .menu = Menu::Search, .label = "&Ephemeris", .handlerName = "SearchCommand", .flags = kTextKind},
+    {.id = Id(Command::Ephemeris), .menu = Menu::Search, .label = "&Ephemeris", HANDLER(search::EphemerisCommand), .flags = kTextKind},
     // ---- Misc ----
     {.id = 501, .menu = Menu::Misc, .label = "-", .entry = Entry::Separator},
     {.id = Id(Command::UserSetup), .menu = Menu::Misc, .label = " &User Setup", HANDLER(PlanetarySetup)},

@@ -12,7 +12,9 @@
 #include "cli/AspectsCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/DerivedCommands.h"
+#include "cli/EphemerisCommand.h"
 #include "cli/LookupCommand.h"
+#include "cli/PrintCommand.h"
 #include "cli/ProgressCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/ReportCommand.h"
@@ -41,6 +43,8 @@ const std::vector<Verb> kVerbs = {
     {"dst", cli::RunDstCommand},
     {"tz", cli::RunTzCommand},
     {"report", cli::RunReportCommand},
+    {"ephemeris", cli::RunEphemerisCommand},
+    {"print", cli::RunPrintCommand},
     {"search", cli::RunSearchCommand},
 };
 

@@ -25,8 +25,8 @@ namespace {
 constexpr int kNoIcon = 0;
 constexpr std::array<double, 5> kDstChoices{0, 0, 0.5, 1, 2};  // buttons 1..4
 
-// 12:00:00 universal time at London: 51 degrees 32 minutes north, 0 degrees
-// 0 minutes east, no daylight saving, zone 0; the date stays.
+}  // namespace
+
 void SetNoonAtLondon() {
   auto& ut = Current.UtFields;
   ut[kUtSeconds] = 0;
@@ -42,6 +42,8 @@ void SetNoonAtLondon() {
   ut[kZoneHours] = 0;
   CopyUtToBirth(1, 14);
 }
+
+namespace {
 
 double AskRealTimeDst() {
   int button = platform::AlertBox(kNoIcon, " Select Daylight Saving - Hours", 1, "0|.5|1|2");

@@ -29,6 +29,12 @@ inline double& RealTimeDst = model::Program.chart.RealTimeDst;
 // + " Hrs".
 void NameTransitChart();
 
+// The fixed place of the noon chart in the Current chart: UtFields 12:00:00
+// at London, 51 degrees 32 minutes north, 0 degrees 0 minutes east, no
+// daylight saving, zone 0, the date kept; BirthFields 1..14 := UtFields.
+// The ephemeris's "Default Settings" use it too.
+void SetNoonAtLondon();
+
 bool CastNoonChart();
 
 // Sets the Current chart to the computer's local date and clock time (hour

@@ -19,9 +19,11 @@
 #include "model/CommonState.h"
 #include "model/DerivedState.h"
 #include "model/DisplayState.h"
+#include "model/EphemerisState.h"
 #include "model/OutputState.h"
 #include "model/PointsState.h"
 #include "model/SearchState.h"
+#include "model/PrintingState.h"
 #include "model/TextsState.h"
 #include "model/WindowState.h"
 
@@ -40,6 +42,8 @@ struct ProgramState {
   texts::TextsTables texts;
   points::PointsTables points;
   search::SearchTables search;
+  printing::PrintingTables printing;
+  search::EphemerisTables ephemeris;
 
   bool operator==(const ProgramState&) const = default;
 };

@@ -32,6 +32,7 @@ struct FontSpec {
   int weight = 400;     // 400 normal, 700 bold
   bool fixedPitch = false;
   std::string face;     // empty = the platform's default face for the pitch
+  bool italic = false, underline = false, strikeOut = false;
   friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 

@@ -35,6 +35,17 @@ Size MainClientSize();
 bool MainWindowVisible();
 void CloseMainWindow();
 
+// The main window's client area behind the content windows, as a canvas
+// over its own image of the area's size (cleared to the area's grey when
+// the size changed); RefreshMainArea shows what was drawn, ClearMainArea
+// goes back to the plain grey. Without a main window the canvas draws
+// nowhere.
+Canvas& MainAreaCanvas();
+void RefreshMainArea();
+void ClearMainArea();
+// The picture of the area as last shown (tests read it).
+Bitmap MainAreaImage();
+
 // The toolbar strip: a child window across the top of the client area,
 // kept above the content windows.
 void CreateStripWindow(int number, int x, int y, int width, int height);
@@ -66,6 +77,10 @@ Size ClientSize(int number);
 // The canvas of a window's backing image (client size). Valid until the
 // window is destroyed or resized.
 Canvas& WindowCanvas(int number);
+// While a canvas is given, WindowCanvas(number) returns it in place of the
+// window's own (the printer's page while a window is printed); nullptr
+// returns the output to the window.
+void RedirectWindowOutput(int number, Canvas* canvas);
 // A copy of the backing image at logical size.
 Bitmap WindowImage(int number);
 // A copy of the backing image at the screen's device pixels: on a 2x screen

@@ -5,25 +5,19 @@
 
 namespace display {
 
-namespace {
-
-// The host sizes a font by its em, and the fixed face's character cell
-// (ascent and descent) is 1.17 em: asking for the cell over that keeps each
-// line of text inside its cell, so stacked lines do not cut into each other.
-constexpr double kCellPerEm = 1.17;
-
-}  // namespace
-
 int ToPixel(double value) {
   constexpr double kHair = 1e-9;
   return static_cast<int>(std::trunc(value + (value >= 0 ? kHair : -kHair)));
 }
 
-void SelectChartFont(platform::Canvas& canvas, double cellWidth, double cellHeight) {
+// The host sizes a font by its em: asking for the cell over kCellPerEm keeps
+// each line of text inside its cell, so stacked lines do not cut into each
+// other.
+void SelectChartFont(platform::Canvas& canvas, double cellWidth, double cellHeight, int weight) {
   platform::FontSpec font;
   font.height = ToPixel(cellHeight / kCellPerEm);
   font.width = ToPixel(cellWidth);
-  font.weight = 700;
+  font.weight = weight;
   font.fixedPitch = true;
   canvas.SetFont(font);
 }

@@ -14,9 +14,12 @@ namespace display {
 // (values within 1e-9 of a whole number count as that number).
 int ToPixel(double value);
 
-// Selects the chart font for a character cell (pixels): a bold (700)
-// fixed-pitch font whose characters fill the cell, trunc(cell width) wide
-// and, with ascent and descent, as high as the cell.
-void SelectChartFont(platform::Canvas& canvas, double cellWidth, double cellHeight);
+// The fixed face's character cell (ascent and descent) over its em.
+constexpr double kCellPerEm = 1.17;
+
+// Selects the chart font for a character cell (pixels): a bold (700, or the
+// weight given) fixed-pitch font whose characters fill the cell,
+// trunc(cell width) wide and, with ascent and descent, as high as the cell.
+void SelectChartFont(platform::Canvas& canvas, double cellWidth, double cellHeight, int weight = 700);
 
 }  // namespace display

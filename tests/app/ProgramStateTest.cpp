@@ -47,6 +47,8 @@
 #include "model/ProgramState.h"
 #include "output/CaptureFile.h"
 #include "output/TextWindows.h"
+#include "printing/Printing.h"
+#include "search/Ephemeris.h"
 #include "platform/System.h"
 #include "services/Dialog.h"
 #include "services/Toolbar.h"
@@ -205,6 +207,27 @@ const Row kRows[] = {
     {"capture file: the flags",
      [] { output::CaptureOpen = true; output::PrinterOutputActive = true; },
      [] { return !output::CaptureOpen && !output::PrinterOutputActive; }, false},
+    // printing
+    {"printing: the device, the options and the font",
+     [] {
+       printing::PrintingState = 1;
+       printing::PrinterDevice = platform::PrinterDevice{"lp", "", 210, 297};
+       printing::SuppressHardFill = false;
+       printing::PrinterFontText = "DejaVu Serif - Bold (Dynamic)";
+       printing::DocumentWidth = 110;
+     },
+     [] { return model::Program.printing == printing::PrintingTables{} && printing::SuppressHardFill &&
+                 printing::PrinterFontText == " Default - Roman (Dynamic)"; },
+     false},
+    // search
+    {"ephemeris: the options, the step and the dates",
+     [] {
+       search::SearchOptions = search::kNoonBit;
+       search::StepDays = 7;
+       search::EphemerisStartText = "01 01 2024";
+     },
+     [] { return search::SearchOptions == 0 && search::StepDays == 1 && search::EphemerisStartText.empty(); },
+     false},
     // chartfiles
     {"chart files: the category and its names",
      [] { chartfiles::ChartCategory = 4; chartfiles::CategoryNames[1] = " Family"; },

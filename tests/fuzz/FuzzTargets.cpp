@@ -3,7 +3,7 @@
 // Sections: the field rule; stored charts; places, zones and daylight
 // saving; colours and glyphs; interpretation texts; userprep's archive
 // lines; the installer's compressed files; the installation script; typed
-// birth data.
+// birth data; printed text files and the ephemeris's typed step.
 #include "FuzzTargets.h"
 
 #include <algorithm>
@@ -35,6 +35,8 @@
 #include "platform/FileLines.h"
 #include "platform/LzFile.h"
 #include "platform/Prompts.h"
+#include "printing/TextPrint.h"
+#include "search/EphemerisDialog.h"
 #include "texts/TextFiles.h"
 #include "userprep/ArchiveFormat.h"
 #include "userprep/SafePath.h"
@@ -283,7 +285,32 @@ bool TypedSavingTarget(const std::string& bytes) {
   return true;
 }
 
-constexpr std::array<FuzzTarget, 15> kTargets{{
+// ---- Printed text files and the typed step ------------------------------------
+
+// A text file as printed: no line keeps a line end or a TAB, and the document
+// width is the longest trimmed line + 10, at least 80.
+bool PrintTextTarget(const std::string& bytes) {
+  const std::vector<std::string> lines = printing::PrintableLines(bytes, false);
+  std::size_t longest = 0;
+  for (const std::string& line : lines) {
+    if (line.find_first_of("\n\t") != std::string::npos) return false;
+    const auto first = line.find_first_not_of(' ');
+    if (first != std::string::npos) longest = std::max(longest, line.find_last_not_of(' ') - first + 1);
+  }
+  return printing::DocumentWidthOf(lines) == std::max<int>(80, static_cast<int>(longest) + 10);
+}
+
+// Each line as the typed "Step-Days": a step is never 0 and stays within
+// the longest step.
+bool StepDaysTarget(const std::string& bytes) {
+  for (const std::string& line : LinesOf(bytes)) {
+    const std::optional<int> step = search::ReadStepDays(line);
+    if (step && (*step == 0 || std::abs(*step) > search::kLongestStepDays)) return false;
+  }
+  return true;
+}
+
+constexpr std::array<FuzzTarget, 17> kTargets{{
     {"readfield", ReadFieldTarget},
     {"chartline", ChartLineTarget},
     {"placerecord", PlaceRecordTarget},
@@ -299,6 +326,8 @@ constexpr std::array<FuzzTarget, 15> kTargets{{
     {"dstdatabase", DstDatabaseTarget},
     {"typedsaving", TypedSavingTarget},
     {"placezone", PlaceZoneTarget},
+    {"printtext", PrintTextTarget},
+    {"stepdays", StepDaysTarget},
 }};
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 const std::map<std::string, int> kLayer = {
     {"platform", 0}, {"engine", 1}, {"model", 2}, {"services", 3},
     {"chart", 4}, {"output", 4}, {"texts", 4}, {"aspects", 4}, {"display", 4}, {"chartfiles", 4},
-    {"derived", 4}, {"search", 4}, {"points", 4}, {"installer", 4}, {"userprep", 4},
+    {"derived", 4}, {"search", 4}, {"points", 4}, {"printing", 4}, {"installer", 4}, {"userprep", 4},
     {"cli", 5}, {"app", 6},
 };
 
@@ -38,7 +38,7 @@ const std::set<std::string> kPlatformCore = {"platform/Files.h",  "platform/File
                                              "platform/Canvas.h", "platform/Prompts.h",   "platform/Extent.h",
                                              "platform/LzFile.h", "platform/Profile.h",   "platform/Drives.h",
                                              "platform/MenuGroups.h", "platform/StrokePath.h",
-                                             "platform/ZoneClock.h"};
+                                             "platform/ZoneClock.h", "platform/PrinterDevice.h"};
 
 struct Include {
   std::string file;    // path below src/

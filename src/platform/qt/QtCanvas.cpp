@@ -1,15 +1,18 @@
 // QtCanvas.cpp: drawing primitives on a QPainter.
 //
 // Every primitive opens its own QPainter on the device and closes it, so the
-// backing image can be shown between any two primitives. The painter works
-// in logical pixels; on an image with a device pixel ratio (a HiDPI window's
-// backing image) it lays every stroke path out at the device's pixels.
+// backing image can be shown between any two primitives; on a printer's page
+// the owner's painter is used instead, its state saved and restored around
+// each primitive. The painter works in logical pixels; on an image with a
+// device pixel ratio (a HiDPI window's backing image) it lays every stroke
+// path out at the device's pixels.
 #include "platform/qt/QtCanvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <optional>
 
 #include "platform/qt/QtHost.h"
 
@@ -63,6 +66,27 @@ class DesignBox {
   QRectF inner_;
 };
 
+// The painter of one primitive: the canvas's own open painter, or a new one
+// on the device.
+class PainterScope {
+ public:
+  PainterScope(QPaintDevice* device, QPainter* shared) : shared_(shared) {
+    if (shared_) shared_->save();
+    else own_.emplace(device);
+  }
+  ~PainterScope() {
+    if (shared_) shared_->restore();
+  }
+  PainterScope(const PainterScope&) = delete;
+  PainterScope& operator=(const PainterScope&) = delete;
+  QPainter& operator*() { return shared_ ? *shared_ : *own_; }
+  QPainter* operator->() { return &**this; }
+
+ private:
+  QPainter* shared_;
+  std::optional<QPainter> own_;
+};
+
 }  // namespace
 
 QFont MakeFont(const FontSpec& spec) {
@@ -70,7 +94,10 @@ QFont MakeFont(const FontSpec& spec) {
                                                       : spec.face));
   if (spec.fixedPitch) font.setStyleHint(QFont::Monospace);
   font.setPixelSize(std::max(1, spec.height));
-  font.setWeight(spec.weight >= 600 ? QFont::Bold : QFont::Normal);
+  font.setWeight(spec.weight >= 600 ? QFont::Bold : spec.weight >= 450 ? QFont::Medium : QFont::Normal);
+  font.setItalic(spec.italic);
+  font.setUnderline(spec.underline);
+  font.setStrikeOut(spec.strikeOut);
   if (spec.width > 0) {
     QFontMetrics metrics(font);
     int natural = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
@@ -90,49 +117,56 @@ void QtCanvas::ApplyShapeState(QPainter& painter) const {
 }
 
 void QtCanvas::Line(int x1, int y1, int x2, int y2) {
-  QPainter painter(device_);
+  PainterScope scope(device_, painter_);
+  QPainter& painter = *scope;
   ApplyShapeState(painter);
   painter.drawLine(x1, y1, x2, y2);
 }
 
 void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
-  QPainter painter(device_);
+  PainterScope scope(device_, painter_);
+  QPainter& painter = *scope;
   painter.setRenderHint(QPainter::Antialiasing, State().mode == DrawMode::Copy);
   ApplyShapeState(painter);
   painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
-  QPainter painter(device_);
+  PainterScope scope(device_, painter_);
+  QPainter& painter = *scope;
   ApplyShapeState(painter);
   painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
 void QtCanvas::FillRect(int left, int top, int right, int bottom, Colour colour) {
-  QPainter painter(device_);
+  PainterScope scope(device_, painter_);
+  QPainter& painter = *scope;
   painter.fillRect(QRect(left, top, right - left, bottom - top), ToQColour(colour));
 }
 
 void QtCanvas::Text(int x, int y, const std::string& text) {
   const DrawState& s = State();
-  QPainter painter(device_);
+  PainterScope scope(device_, painter_);
+  QPainter& painter = *scope;
   painter.setFont(MakeFont(s.font));
   painter.setPen(ToQColour(s.textColour));
   QString q = ToQ(text);
-  QFontMetrics metrics(painter.font());
+  QFontMetrics metrics = painter.fontMetrics();
   QRect cell(x, y, metrics.horizontalAdvance(q), std::max(s.font.height, metrics.height()));
   if (s.opaque) painter.fillRect(cell, ToQColour(s.background));
   painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, q);
 }
 
 int QtCanvas::TextWidth(const std::string& text) {
+  if (painter_) return QFontMetrics(MakeFont(State().font), device_).horizontalAdvance(ToQ(text));
   return QFontMetrics(MakeFont(State().font)).horizontalAdvance(ToQ(text));
 }
 
 void QtCanvas::DrawMonoBitmap(const Bitmap& bitmap, int x, int y, int width, int height,
                               Colour fg, Colour bg) {
   if (bitmap.Empty()) return;
-  QPainter painter(device_);
+  PainterScope scope(device_, painter_);
+  QPainter& painter = *scope;
   QImage image = MonoToImage(bitmap, fg, bg);
   QRect target(x, y, width > 0 ? width : bitmap.Width(), height > 0 ? height : bitmap.Height());
   painter.drawImage(target, image);
@@ -140,7 +174,8 @@ void QtCanvas::DrawMonoBitmap(const Bitmap& bitmap, int x, int y, int width, int
 
 void QtCanvas::DrawBitmap(const Bitmap& bitmap, int x, int y, int width, int height) {
   if (bitmap.Empty()) return;
-  QPainter painter(device_);
+  PainterScope scope(device_, painter_);
+  QPainter& painter = *scope;
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   QRect target(x, y, width > 0 ? width : bitmap.Width(), height > 0 ? height : bitmap.Height());
   painter.drawImage(target, ToQImage(bitmap));
@@ -149,7 +184,8 @@ void QtCanvas::DrawBitmap(const Bitmap& bitmap, int x, int y, int width, int hei
 void QtCanvas::DrawStrokePath(const StrokePath& path, int x, int y, int width, int height, double penWidth,
                               Colour fg, Colour bg) {
   if (width <= 0 || height <= 0) return;
-  QPainter painter(device_);
+  PainterScope scope(device_, painter_);
+  QPainter& painter = *scope;
   QRectF box(x, y, width, height);
   painter.fillRect(box, ToQColour(bg));
   painter.setRenderHint(QPainter::Antialiasing);
@@ -163,7 +199,8 @@ void QtCanvas::DrawStrokePath(const StrokePath& path, int x, int y, int width, i
 }
 
 void QtCanvas::InvertRect(int left, int top, int right, int bottom) {
-  QPainter painter(device_);
+  PainterScope scope(device_, painter_);
+  QPainter& painter = *scope;
   painter.setCompositionMode(QPainter::RasterOp_NotDestination);
   painter.fillRect(QRect(left, top, right - left, bottom - top), Qt::black);
 }

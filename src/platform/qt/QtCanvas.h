@@ -1,5 +1,5 @@
-// QtCanvas.h: the Canvas over a QImage (windows, off-screen pictures) or any
-// other QPaintDevice (the printer).
+// QtCanvas.h: the Canvas over a QImage (windows, off-screen pictures), any
+// other QPaintDevice, or a painter held open on the printer's page.
 #pragma once
 
 #include <QFont>
@@ -15,6 +15,10 @@ class QtCanvas : public StatefulCanvas {
  public:
   // Draws on device; width and height are its logical size.
   QtCanvas(QPaintDevice* device, int width, int height) : StatefulCanvas(width, height), device_(device) {}
+  // Draws through a painter kept open by its owner (a printer's page, where
+  // ending a painter would end the document).
+  QtCanvas(QPainter* painter, int width, int height)
+      : StatefulCanvas(width, height), device_(painter->device()), painter_(painter) {}
 
   void Line(int x1, int y1, int x2, int y2) override;
   void Ellipse(int left, int top, int right, int bottom) override;
@@ -39,6 +43,7 @@ class QtCanvas : public StatefulCanvas {
   void ApplyShapeState(QPainter& painter) const;
 
   QPaintDevice* device_;
+  QPainter* painter_ = nullptr;
 };
 
 // The QFont a FontSpec names.

@@ -171,6 +171,7 @@ class MainFrame : public QMainWindow {
 
 MainFrame* mainFrame = nullptr;
 QMdiArea* mdiArea = nullptr;
+const QColor kMainAreaGrey(128, 128, 128);   // the client area behind the content windows
 ImageView* strip = nullptr;
 std::map<int, ContentWindow*> contents;
 
@@ -212,7 +213,7 @@ void CreateMainWindow(const std::string& caption, int x, int y, int width, int h
   mainFrame = new MainFrame;
   mainFrame->setWindowTitle(qt::ToQ(caption));
   mdiArea = new QMdiArea;
-  mdiArea->setBackground(QColor(128, 128, 128));
+  mdiArea->setBackground(kMainAreaGrey);
   mainFrame->setCentralWidget(mdiArea);
   mainFrame->setGeometry(x, y, width, height);
 }
@@ -390,7 +391,47 @@ Size ClientSize(int number) {
   return {view->width(), view->height()};
 }
 
+namespace {
+
+QImage mainAreaImage;
+std::unique_ptr<qt::QtCanvas> mainAreaCanvas;
+
+}  // namespace
+
+Canvas& MainAreaCanvas() {
+  if (!mdiArea) return NullCanvas();
+  const QSize size = mdiArea->viewport()->size().expandedTo(QSize(1, 1));
+  if (!mainAreaCanvas || mainAreaImage.size() != size) {
+    mainAreaImage = QImage(size, QImage::Format_RGB32);
+    mainAreaImage.fill(kMainAreaGrey);
+    mainAreaCanvas = std::make_unique<qt::QtCanvas>(&mainAreaImage, size.width(), size.height());
+  }
+  return *mainAreaCanvas;
+}
+
+void RefreshMainArea() {
+  if (mdiArea && !mainAreaImage.isNull()) mdiArea->setBackground(QBrush(mainAreaImage));
+}
+
+void ClearMainArea() {
+  if (!mainAreaImage.isNull()) mainAreaImage.fill(kMainAreaGrey);
+  if (mdiArea) mdiArea->setBackground(kMainAreaGrey);
+}
+
+Bitmap MainAreaImage() { return mainAreaImage.isNull() ? Bitmap() : qt::FromQImage(mainAreaImage); }
+
+namespace {
+int redirectedWindow = 0;
+Canvas* redirectedCanvas = nullptr;
+}  // namespace
+
+void RedirectWindowOutput(int number, Canvas* canvas) {
+  redirectedWindow = canvas ? number : 0;
+  redirectedCanvas = canvas;
+}
+
 Canvas& WindowCanvas(int number) {
+  if (redirectedCanvas && number == redirectedWindow) return *redirectedCanvas;
   ImageView* view = View(number);
   if (!view) return NullCanvas();
   view->FitImage();
@@ -418,7 +459,7 @@ namespace {
 class OwnedImageCanvas : public qt::QtCanvas {
  public:
   OwnedImageCanvas(int width, int height, Colour fill)
-      : qt::QtCanvas(nullptr, width, height), image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {
+      : qt::QtCanvas(static_cast<QPaintDevice*>(nullptr), width, height), image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {
     image_.fill(QColor(fill.r, fill.g, fill.b));
     SetDevice(&image_, width, height);
   }
