@@ -23,6 +23,16 @@ constexpr int kMeasureCharacters = 64;  // averaged for a fractional advance
 
 // ---- Preparing lines -------------------------------------------------------
 
+std::string StoredForm(std::string_view line) {
+  std::string stored = ExpandTabs(" " + std::string(line));
+  if (stored.find_first_not_of(' ') == std::string::npos) return " ";
+  return stored;
+}
+
+bool IsContentWindow(int n) { return n >= 2 && n <= services::kWindowLimit; }
+
+}  // namespace
+
 std::string ExpandTabs(std::string_view line) {
   std::string out;
   for (char c : line) {
@@ -35,16 +45,6 @@ std::string ExpandTabs(std::string_view line) {
   }
   return out;
 }
-
-std::string StoredForm(std::string_view line) {
-  std::string stored = ExpandTabs(" " + std::string(line));
-  if (stored.find_first_not_of(' ') == std::string::npos) return " ";
-  return stored;
-}
-
-bool IsContentWindow(int n) { return n >= 2 && n <= services::kWindowLimit; }
-
-}  // namespace
 
 PreparedText PrepareTextLines(std::string_view bytes, TextOrigin origin) {
   std::string text = ProgramTextFromFile(bytes, origin);

@@ -3,7 +3,7 @@
 // Exports the per-window tables of text windows (LineCount, MaxWidth,
 // TopLine, LeftColumn, VisibleRows, VisibleCols; window numbers
 // 2..services::kWindowLimit, the lines themselves are services::TextLines),
-// PrepareTextLines (file bytes to the stored lines), ShowTextFile,
+// PrepareTextLines (file bytes to the stored lines), ExpandTabs, ShowTextFile,
 // RepaintTextWindow, ScrollTextWindow and the fixed-pitch font they use.
 // Lines are stored with one blank in front and TABs expanded to columns of
 // 8; at most kMaxStoredLines lines are kept. Every new text starts at its
@@ -28,6 +28,10 @@
 namespace output {
 
 constexpr int kMaxStoredLines = 998;   // TextLines 0..997
+
+// The line with each TAB expanded by blanks to the next column of 8, as text
+// windows show and printed pages print it.
+std::string ExpandTabs(std::string_view line);
 
 // Lines stored; characters of the longest stored line.
 inline WindowFigures& LineCount = model::Program.output.LineCount;

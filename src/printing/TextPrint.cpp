@@ -31,23 +31,9 @@ namespace {
 constexpr int kFirstTextLine = 5;
 constexpr int kLinesBelowText = 4;        // the page ends when line L - 4 is reached
 constexpr int kWidthSlack = 10;           // characters added to the longest line
-constexpr int kTabColumns = 8;
 constexpr double kCellHeightPerWidth = 1.8;
 constexpr int kDefaultFontWeight = 500;   // the default text printing font
 constexpr char kDocumentName[] = "TEST";
-
-std::string ExpandTabs(std::string_view line) {
-  std::string out;
-  for (char c : line) {
-    if (c != '\t') {
-      out += c;
-      continue;
-    }
-    do out += ' ';
-    while (out.size() % kTabColumns != 0);
-  }
-  return out;
-}
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -150,7 +136,7 @@ std::vector<std::string> PrintableLines(const std::string& bytes, bool originPro
   std::vector<std::string> lines;
   for (std::string_view line : platform::SplitFileLines(text)) {
     if (line == "^") break;
-    lines.push_back(ExpandTabs(line));
+    lines.push_back(output::ExpandTabs(line));
   }
   return lines;
 }
