@@ -12,7 +12,8 @@
 #include "output/ReportFile.h"
 #include "platform/Files.h"
 #include "search/Ephemeris.h"
-#include "search/EphemerisDialog.h"
+#include "search/SearchDialog.h"
+#include "search/SearchEngine.h"
 
 namespace cli {
 
@@ -82,9 +83,8 @@ int RunEphemerisCommand(const std::vector<std::string>& args) {
   if (!start || !end) return Usage("Date Error? (" + (start ? o.to : o.from) + ")");
   const std::optional<int> step = search::ReadStepDays(o.step);
   if (!step) return Usage("Step-Days Error? --step takes a whole number of days other than 0");
-  search::StepDays = *step;
-  search::SearchOptions = static_cast<std::uint16_t>((o.userSettings ? search::kUserSettingsBit : 0) |
-                                                     (o.noon ? search::kNoonBit : 0));
+  search::Search.StepDays = *step;
+  search::Search.SearchOptions = (o.userSettings ? search::kUserSettings : 0) | (o.noon ? search::kNoonEphemeris : 0);
   search::WriteEphemeris(*start, *end, std::nullopt);
   const std::string path = output::ReportPath();
   const std::optional<std::string> report = platform::ReadFileBytes(path);

@@ -19,7 +19,6 @@
 #include "model/CommonState.h"
 #include "model/DerivedState.h"
 #include "model/DisplayState.h"
-#include "model/EphemerisState.h"
 #include "model/OutputState.h"
 #include "model/PointsState.h"
 #include "model/SearchState.h"
@@ -43,7 +42,6 @@ struct ProgramState {
   points::PointsTables points;
   search::SearchTables search;
   printing::PrintingTables printing;
-  search::EphemerisTables ephemeris;
 
   bool operator==(const ProgramState&) const = default;
 };

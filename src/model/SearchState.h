@@ -25,7 +25,7 @@ inline constexpr int kNoFilter = 2;
 
 struct SearchTables {
   int SearchOptions = 0;
-  double StepDays = 1;
+  int StepDays = 1;   // the ephemeris's "Step-Days", never 0
   int AspectFilter = kNoFilter;
   // The texts of the dialog's date fields; empty: the dialog proposes
   // today and a year later.

@@ -29,6 +29,7 @@
 #include "model/UniversalTime.h"
 #include "output/ReportFile.h"
 #include "platform/Events.h"
+#include "search/SearchEngine.h"
 #include "services/ChartFont.h"
 
 namespace search {
@@ -46,8 +47,8 @@ constexpr int kSundayIndex = 2;          // engine::WeekdayIndex: 1 Saturday, 2 
 constexpr int kClosingRuleWidth = 74;
 constexpr char kGreenwich[] = " GREENWICH, LONDON ";
 
-bool UserSettings() { return (SearchOptions & kUserSettingsBit) != 0; }
-bool Noon() { return (SearchOptions & kNoonBit) != 0; }
+bool UserSettings() { return (Search.SearchOptions & kUserSettings) != 0; }
+bool Noon() { return (Search.SearchOptions & kNoonEphemeris) != 0; }
 
 // ---- Texts -----------------------------------------------------------------
 
@@ -120,7 +121,7 @@ struct Run {
 
   void WriteHeader() {
     const std::string columns = EphemerisColumnHeader();
-    if (StepDays >= kMonthLineStep && row > 1) {
+    if (Search.StepDays >= kMonthLineStep && row > 1) {
       const std::string monthLine = ToCapitals(MonthAndYear());
       screen.Draw(monthLine, display::TextInk);
       screen.Draw(screen.Cut(columns), display::TextInk);
@@ -233,7 +234,7 @@ std::string WriteEphemeris(const EphemerisDate& start, const EphemerisDate& end,
     display::SelectChartFont(*screen->canvas, run.screen.cw, run.screen.ch);
     screen->canvas->SetTextBackground(display::TextPaper, false);
   }
-  for (double v = s; StepDays > 0 ? v <= e : v >= e; v += StepDays) {
+  for (double v = s; Search.StepDays > 0 ? v <= e : v >= e; v += Search.StepDays) {
     run.WriteRow(v + offset);
     if (platform::EscapePressed()) break;
   }

@@ -1,7 +1,6 @@
 // Ephemeris.h: the ephemeris, a table of positions over a period.
 //
-// Exports the names of the ephemeris's kept tables (model::Program.ephemeris,
-// start values in model/EphemerisState.h), EphemerisScreen (where the lines
+// Exports EphemerisScreen (where the lines
 // are drawn while the table is built), WriteEphemeris (the run, into the
 // report file), EphemerisColumnHeader and EphemerisRowText (the column
 // header and one row, for the run and its tests), and the handler of
@@ -28,11 +27,6 @@
 
 namespace search {
 
-inline std::uint16_t& SearchOptions = model::Program.ephemeris.SearchOptions;
-inline int& StepDays = model::Program.ephemeris.StepDays;
-inline std::string& EphemerisStartText = model::Program.ephemeris.StartDateText;
-inline std::string& EphemerisEndText = model::Program.ephemeris.EndDateText;
-
 constexpr int kEphemerisPoints = 11;   // Sun .. North Node
 
 // Where the run draws its lines: a canvas, how to show what was drawn and
@@ -49,8 +43,8 @@ struct EphemerisDate {
 };
 
 // Writes the ephemeris from start to end (both dates included when the step
-// reaches them) into the report file, with SearchOptions and StepDays in
-// force, drawing each line on screen when it is given. Esc ends the run
+// reaches them) into the report file, with the search state's option bits
+// ("User Settings", noon) and StepDays in force (search/SearchEngine.h), drawing each line on screen when it is given. Esc ends the run
 // after the current row. The Current chart ends holding the last row's
 // chart (daylight saving 0; with "Default Settings" at London). StepDays
 // must not be 0. Returns the location text of the title.

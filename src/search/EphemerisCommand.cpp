@@ -9,12 +9,20 @@
 #include "platform/Events.h"
 #include "platform/Windows.h"
 #include "search/Ephemeris.h"
-#include "search/EphemerisDialog.h"
+#include "search/SearchDialog.h"
 
 namespace search {
 
+namespace {
+
+EphemerisDate DateOf(double day, double month, double year) {
+  return {static_cast<int>(day), static_cast<int>(month), static_cast<int>(year)};
+}
+
+}  // namespace
+
 std::optional<int> EphemerisCommand(int id) {
-  const std::optional<EphemerisPeriod> period = EphemerisDialog();
+  const std::optional<SearchRequest> period = SearchDialog("Ephemeris");
   if (!period) return std::nullopt;
   const EphemerisScreen screen{&platform::MainAreaCanvas(),
                                [] {
@@ -22,9 +30,10 @@ std::optional<int> EphemerisCommand(int id) {
                                  platform::ProcessHostEvents();
                                },
                                [] { platform::ClearMainArea(); }};
-  const std::string location = WriteEphemeris(period->start, period->end, screen);
+  WriteEphemeris(DateOf(period->startDay, period->startMonth, period->startYear),
+                 DateOf(period->endDay, period->endMonth, period->endYear), screen);
   platform::ClearMainArea();
-  output::ShowReport("EPHEMERIS.. " + chart::TrimBlanks(location), id);
+  output::ShowReport(" Ephemeris " + period->startText + " To " + period->endText, id);
   return std::nullopt;
 }
 

@@ -2,14 +2,17 @@
 // the reading of its answers.
 #include "search/SearchDialog.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include "engine/AngleText.h"
 #include "engine/ChartDate.h"
 #include "model/BirthDataReader.h"
 #include "model/CastState.h"
 #include "model/ChartRecord.h"
+#include "model/TypedText.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
@@ -38,7 +41,7 @@ struct DialogForm {
   const char* code;
   bool progressedChoice;
   bool houses;
-  bool ephemeris;          // "Midnight Ephemeris" and "Step-Days"
+  bool ephemeris;          // "Midnight Ephemeris" and "Step-Days", no aspect options
   bool locationCaption;    // "Location.. " and the Current chart's place
 };
 constexpr std::array<DialogForm, 9> kForms{{
@@ -80,12 +83,15 @@ void AddPeriod(const Builder& b) {
 void AddOptions(const Builder& b, const DialogForm& form) {
   const int options = Search.SearchOptions;
   b.Add(ControlKind::Group, kOptionsGroup, "Options", 10, 126, 365, 170);
-  b.Add(ControlKind::Check, kIncludeTextBox, "Include Text", 25, 150, 165, 22);
-  b.Add(ControlKind::Check, kFilterBox, "Filter Aspects", 200, 150, 165, 22);
+  if (!form.ephemeris) {
+    // The ephemeris lists positions: it tests no aspects and writes no texts.
+    b.Add(ControlKind::Check, kIncludeTextBox, "Include Text", 25, 150, 165, 22);
+    b.Add(ControlKind::Check, kFilterBox, "Filter Aspects", 200, 150, 165, 22);
+    platform::SetCheck(b.dialog, kIncludeTextBox, (options & kIncludeText) != 0);
+    platform::SetCheck(b.dialog, kFilterBox, Search.AspectFilter != kNoFilter);
+  }
   b.Add(ControlKind::Radio, kUserRadio, "User Settings", 25, 178, 165, 22, platform::kStyleRadioGroup);
   b.Add(ControlKind::Radio, kDefaultRadio, "Default Settings", 25, 204, 165, 22);
-  platform::SetCheck(b.dialog, kIncludeTextBox, (options & kIncludeText) != 0);
-  platform::SetCheck(b.dialog, kFilterBox, Search.AspectFilter != kNoFilter);
   platform::SetCheck(b.dialog, (options & kUserSettings) != 0 ? kUserRadio : kDefaultRadio, true);
   if (form.progressedChoice) {
     b.Add(ControlKind::Radio, kProgressedRadio, "Progressed to Progressed", 25, 236, 300, 22,
@@ -101,7 +107,7 @@ void AddOptions(const Builder& b, const DialogForm& form) {
     b.Add(ControlKind::Check, kMidnightBox, "Midnight Ephemeris", 200, 178, 170, 22);
     platform::SetCheck(b.dialog, kMidnightBox, (options & kNoonEphemeris) == 0);
     b.Add(ControlKind::Static, kStepLabel, "Step-Days", 200, 208, 80, 22);
-    b.Add(ControlKind::Edit, kStepField, engine::ShortestDecimal(Search.StepDays), 285, 204, 70, 26);
+    b.Add(ControlKind::Edit, kStepField, std::to_string(Search.StepDays), 285, 204, 70, 26);
   }
 }
 
@@ -126,18 +132,16 @@ void SetBit(int bit, bool on) {
 
 // The ticks and fields into the search state.
 void TakeOptions(int dialog, const DialogForm& form) {
-  SetBit(kIncludeText, platform::Checked(dialog, kIncludeTextBox));
   SetBit(kUserSettings, platform::Checked(dialog, kUserRadio));
-  Search.AspectFilter = platform::Checked(dialog, kFilterBox) ? texts::kAdverseQuality : kNoFilter;
+  if (!form.ephemeris) {
+    SetBit(kIncludeText, platform::Checked(dialog, kIncludeTextBox));
+    Search.AspectFilter = platform::Checked(dialog, kFilterBox) ? texts::kAdverseQuality : kNoFilter;
+  }
   if (form.progressedChoice) SetBit(kProgressedToProgressed, platform::Checked(dialog, kProgressedRadio));
   if (form.houses) SetBit(kIncludeHouses, platform::Checked(dialog, kHousesBox));
   if (form.ephemeris) {
     SetBit(kNoonEphemeris, !platform::Checked(dialog, kMidnightBox));
-    try {
-      Search.StepDays = std::stod(platform::ControlText(dialog, kStepField));
-    } catch (...) {
-      // An unreadable number keeps the Step-Days in force.
-    }
+    Search.StepDays = *ReadStepDays(platform::ControlText(dialog, kStepField));
   }
 }
 
@@ -150,6 +154,12 @@ std::string DialogKindCode(const std::string& searchName) {
     code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   return code;
+}
+
+std::optional<int> ReadStepDays(const std::string& text) {
+  const double typed = std::trunc(chart::ReadTypedNumber(text));
+  if (typed == 0 || !std::isfinite(typed)) return std::nullopt;
+  return static_cast<int>(std::clamp<double>(typed, -kLongestStepDays, kLongestStepDays));
 }
 
 std::string ProposedStartText() {
@@ -193,6 +203,12 @@ std::optional<SearchRequest> SearchDialog(const std::string& searchName) {
     if (!chosen) {
       platform::AlertBox(kExclamationIcon, "Date Error?", 1, "&OK");
       platform::SetFocusControl(dialog, kStartField);
+      return false;
+    }
+    if (form.ephemeris && !ReadStepDays(platform::ControlText(dialog, kStepField))) {
+      chosen.reset();
+      platform::AlertBox(kExclamationIcon, "Step-Days Error?|Enter a whole number of days other than 0.", 1, "&OK");
+      platform::SetFocusControl(dialog, kStepField);
       return false;
     }
     Search.StartDateText = startText;

@@ -21,9 +21,17 @@ namespace search {
 // The two letters of a search's name in capitals: "Solar Arc" -> "SO".
 std::string DialogKindCode(const std::string& searchName);
 
-// Shows the dialog; nothing when cancelled. An unreadable date shows "Date
-// Error?" and keeps the dialog open.
+// Shows the dialog; nothing when cancelled (services::Abandon set). An
+// unreadable date shows "Date Error?", a "Step-Days" of 0 (ephemeris)
+// "Step-Days Error?|Enter a whole number of days other than 0.", and the
+// dialog stays open.
 std::optional<SearchRequest> SearchDialog(const std::string& searchName);
+
+// The integer part of a typed "Step-Days" (ReadTypedNumber), kept within
+// +-kLongestStepDays; nothing for 0, which would repeat the start date
+// without end.
+constexpr int kLongestStepDays = 4000000;
+std::optional<int> ReadStepDays(const std::string& text);
 
 // The date texts proposed when the dialog opens: the last ones used, else
 // today and the same day a year later.

@@ -220,14 +220,6 @@ const Row kRows[] = {
                  printing::PrinterFontText == " Default - Roman (Dynamic)"; },
      false},
     // search
-    {"ephemeris: the options, the step and the dates",
-     [] {
-       search::SearchOptions = search::kNoonBit;
-       search::StepDays = 7;
-       search::EphemerisStartText = "01 01 2024";
-     },
-     [] { return search::SearchOptions == 0 && search::StepDays == 1 && search::EphemerisStartText.empty(); },
-     false},
     // chartfiles
     {"chart files: the category and its names",
      [] { chartfiles::ChartCategory = 4; chartfiles::CategoryNames[1] = " Family"; },

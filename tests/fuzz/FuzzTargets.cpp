@@ -36,7 +36,7 @@
 #include "platform/LzFile.h"
 #include "platform/Prompts.h"
 #include "printing/TextPrint.h"
-#include "search/EphemerisDialog.h"
+#include "search/SearchDialog.h"
 #include "texts/TextFiles.h"
 #include "userprep/ArchiveFormat.h"
 #include "userprep/SafePath.h"

@@ -22,6 +22,7 @@
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "search/Ephemeris.h"
+#include "search/SearchEngine.h"
 #include "services/WindowTable.h"
 
 namespace {
@@ -39,10 +40,10 @@ class EphemerisTest : public ::testing::Test {
   void TearDown() override { StopProgram(); }
 
   // The report's lines after a run (the file is removed).
-  std::vector<std::string> Run(EphemerisDate from, EphemerisDate to, int step = 1, std::uint16_t options = 0,
+  std::vector<std::string> Run(EphemerisDate from, EphemerisDate to, int step = 1, int options = 0,
                                const std::optional<search::EphemerisScreen>& screen = std::nullopt) {
-    search::StepDays = step;
-    search::SearchOptions = options;
+    search::Search.StepDays = step;
+    search::Search.SearchOptions = options;
     location = search::WriteEphemeris(from, to, screen);
     std::optional<std::string> bytes = platform::ReadFileBytes(output::ReportPath());
     platform::RemoveFile(output::ReportPath());
@@ -154,7 +155,7 @@ TEST_F(EphemerisTest, UserSettingsTakeThePlacesStandardTime) {
   b[chart::kLatDegrees] = 52, b[chart::kLatMinutes] = 31, b[chart::kLatHemisphere] = 1;
   b[chart::kLonDegrees] = 13, b[chart::kLonMinutes] = 24, b[chart::kLonSide] = 1, b[chart::kZoneHours] = 1;
   chart::ChartLabels[chart::kCurrentPlace] = " BERLIN ";
-  const std::vector<std::string> lines = Run({2, 1, 2024}, {3, 1, 2024}, 1, search::kUserSettingsBit);
+  const std::vector<std::string> lines = Run({2, 1, 2024}, {3, 1, 2024}, 1, search::kUserSettings);
   EXPECT_EQ(lines[1], " January 2024   MIDNIGHT EPHEMERIS  BERLIN   Lat 52.31N :: Lon 13.24E");
   const std::vector<std::string> rows = Rows(lines);
   ASSERT_EQ(rows.size(), 2u);
@@ -164,7 +165,7 @@ TEST_F(EphemerisTest, UserSettingsTakeThePlacesStandardTime) {
 }
 
 TEST_F(EphemerisTest, NoonRowsAreHalfADayLater) {
-  const std::vector<std::string> lines = Run({1, 1, 2024}, {1, 1, 2024}, 1, search::kNoonBit);
+  const std::vector<std::string> lines = Run({1, 1, 2024}, {1, 1, 2024}, 1, search::kNoonEphemeris);
   EXPECT_NE(lines[1].find("   N00N EPHEMERIS "), std::string::npos);
   const std::vector<std::string> rows = Rows(lines);
   ASSERT_EQ(rows.size(), 1u);
@@ -212,8 +213,8 @@ TEST_F(EphemerisTest, DefaultSettingsLeaveTheUsersSwitchesAsTheyWere) {
   EXPECT_NE(lines[3].find("MERCURY"), std::string::npos) << "every point with Default Settings";
   EXPECT_EQ(aspects::ActivePlanets[3], 0);
   EXPECT_EQ(chart::ChartLabels[chart::kCurrentPlace], " LONDON ");
-  search::SearchOptions = search::kUserSettingsBit;
-  const std::vector<std::string> user = Run({1, 1, 2024}, {1, 1, 2024}, 1, search::kUserSettingsBit);
+  search::Search.SearchOptions = search::kUserSettings;
+  const std::vector<std::string> user = Run({1, 1, 2024}, {1, 1, 2024}, 1, search::kUserSettings);
   EXPECT_EQ(user[3].find("MERCURY"), std::string::npos) << "the user's own switches";
 }
 
@@ -221,8 +222,9 @@ TEST_F(EphemerisTest, DefaultSettingsLeaveTheUsersSwitchesAsTheyWere) {
 
 class EphemerisCommandTest : public EphemerisTest {
  protected:
-  enum Control { kStartField = 102, kEndField = 104, kUserRadio = 107, kMidnightBox = 109, kStepField = 111,
-                 kCancel = 113, kOk = 114 };
+  // The search dialog's controls (search/SearchDialog.cpp).
+  enum Control { kStartField = 102, kEndField = 104, kUserRadio = 110, kMidnightBox = 114, kStepField = 116,
+                 kCancel = 118, kOk = 119 };
 };
 
 TEST_F(EphemerisCommandTest, OkShowsTheTableInATextWindow) {
@@ -241,9 +243,11 @@ TEST_F(EphemerisCommandTest, OkShowsTheTableInATextWindow) {
   const auto& lines = services::TextLines[n];
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[1], "  February 2024   N00N EPHEMERIS  GREENWICH, LONDON   Lat 51.32N :: Lon 0.0E");
-  EXPECT_EQ(search::StepDays, 7);
-  EXPECT_EQ(search::SearchOptions, search::kNoonBit);
-  EXPECT_EQ(search::EphemerisStartText, "01 02 2024");
+  EXPECT_NE(platform::WindowCaption(n).find(" Ephemeris 01 02 2024 To 29 02 2024"), std::string::npos)
+      << platform::WindowCaption(n);
+  EXPECT_EQ(search::Search.StepDays, 7);
+  EXPECT_EQ(search::Search.SearchOptions, search::kNoonEphemeris);
+  EXPECT_EQ(search::Search.StartDateText, "01 02 2024");
   EXPECT_FALSE(platform::FileExists(output::ReportPath())) << "the report file is deleted once shown";
 }
 
@@ -272,7 +276,7 @@ TEST_F(EphemerisCommandTest, AStepOfZeroOrABadDateKeepsTheDialogOpen) {
     });
     app::DispatchCommand(412);
     EXPECT_EQ(services::NewestWindow, newestBefore) << row.id << ": Cancel shows no report";
-    EXPECT_EQ(search::StepDays, 1) << row.id << ": nothing stored";
+    EXPECT_EQ(search::Search.StepDays, 1) << row.id << ": nothing stored";
   }
   EXPECT_EQ(user.Alerts().size(), 2u);
 }
