@@ -53,8 +53,16 @@ std::optional<Arguments> ReadArguments(const std::vector<std::string>& args,
   return a;
 }
 
+// The options of each lookup verb, printed when they are not understood.
+const std::map<std::string, std::string> kUsages = {
+    {"place", "orrery place TEXT [--program-dir DIR]"},
+    {"zone", "orrery zone (--country TEXT | --longitude TEXT [--solar]) [--program-dir DIR]"},
+    {"dst", "orrery dst --region TEXT --date TEXT --time TEXT [--date-format dmy|mdy] [--program-dir DIR]"},
+    {"tz", "orrery tz --place TEXT --date TEXT --time TEXT [--date-format dmy|mdy] [--program-dir DIR]"},
+};
+
 int Usage(const std::string& verb) {
-  std::cerr << "orrery " << verb << ": unknown or incomplete options; see the usage in the README\n";
+  std::cerr << "orrery " << verb << ": unknown or incomplete options\nusage: " << kUsages.at(verb) << "\n";
   return kUsageError;
 }
 

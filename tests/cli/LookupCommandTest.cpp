@@ -146,7 +146,7 @@ TEST(TzCommand, RefusedTextsAndUnknownPlaces) {
   struct Row { const char* id; std::vector<std::string> args; int status; const char* message; } rows[] = {
       {"no such place", {"--place", "ATLANTIS XX", "--date", "01 07 1990", "--time", "12 00"}, 1, "no atlas place"},
       {"short date", {"--place", "LONDON ENG GB", "--date", "1 7 1990", "--time", "12 00"}, 2, "enter date and time"},
-      {"no time", {"--place", "LONDON ENG GB", "--date", "01 07 1990"}, 2, "unknown or incomplete"},
+      {"no time", {"--place", "LONDON ENG GB", "--date", "01 07 1990"}, 2, "usage: orrery tz --place TEXT --date TEXT"},
   };
   for (const Row& row : rows) {
     const LookupRun r = Lookup(RunTzCommand, row.args);
