@@ -8,10 +8,11 @@
 // person's), a line not ending in CR LF, or two sections with the same text.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "model/ProgramData.h"
 #include "model/ProgramState.h"
@@ -25,6 +26,32 @@ constexpr std::size_t kShortestWrittenBody = 10;
 constexpr std::size_t kSynastryFiles = 13 * 5;
 constexpr std::size_t kSectionsPerFile = 13;
 
+const std::vector<std::string> kFemaleWords = {"she", "her", "hers", "herself"};
+const std::vector<std::string> kMaleWords = {"he", "him", "his", "himself"};
+
+// Whether the text holds one of the words (lower case) as a whole word, in
+// any letter case of its first letter.
+bool HasWholeWord(const std::string& text, const std::vector<std::string>& words) {
+  std::string word;
+  auto matches = [&] {
+    if (word.empty()) return false;
+    std::string lower = word;
+    lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+    for (const std::string& w : words)
+      if (lower == w) return true;
+    return false;
+  };
+  for (char c : text) {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += c;
+      continue;
+    }
+    if (matches()) return true;
+    word.clear();
+  }
+  return matches();
+}
+
 TEST(SynastryTextsTest, EveryReachableSectionIsInstalledAndSpeaksOfBothPeople) {
   model::ResetProgramState();
   platform::ProgramDirectory = KESTREL_STAGE_DIR;
@@ -35,8 +62,6 @@ TEST(SynastryTextsTest, EveryReachableSectionIsInstalledAndSpeaksOfBothPeople) {
     if (!files.contains(r.path)) files[r.path] = texts::ReadProgramTextFile(r.path);
   EXPECT_EQ(files.size(), kSynastryFiles);
   EXPECT_EQ(requests.size(), kSynastryFiles * kSectionsPerFile);
-  const std::regex female(R"(\b([Ss]he|[Hh]er|[Hh]ers|[Hh]erself)\b)");
-  const std::regex male(R"(\b([Hh]e|[Hh]im|[Hh]is|[Hh]imself)\b)");
   const texts::SynastryPeople woman{"Ann", "Bob", true};
   std::set<std::string> paragraphs;
   for (const texts::TextRequest& r : requests) {
@@ -55,9 +80,9 @@ TEST(SynastryTextsTest, EveryReachableSectionIsInstalledAndSpeaksOfBothPeople) {
     EXPECT_GT(body.size(), kShortestWrittenBody) << where;
     EXPECT_NE(body.find(texts::kFirstPlaceholder), std::string::npos) << where << ": " << body;
     EXPECT_NE(body.find(texts::kSecondPlaceholder), std::string::npos) << where << ": " << body;
-    EXPECT_FALSE(std::regex_search(body, female)) << where << ": " << body;
+    EXPECT_FALSE(HasWholeWord(body, kFemaleWords)) << where << ": " << body;
     const std::string hers = texts::Personalise(body, woman);
-    EXPECT_FALSE(std::regex_search(hers, male)) << where << ": " << hers;
+    EXPECT_FALSE(HasWholeWord(hers, kMaleWords)) << where << ": " << hers;
     EXPECT_TRUE(paragraphs.insert(body).second) << where << ": the same text as another section";
   }
   for (const auto& [path, contents] : files) {
