@@ -148,7 +148,7 @@ TEST_F(SettingsDialogsTest, SaveAsDefaultWritesTheCode) {
 TEST_F(SettingsDialogsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   std::filesystem::create_directories(folder.File("dat2"));
   std::ofstream(folder.File("dat2/hs.dat")) << "2\r\n";
-  platform::SetWriteFault([](const std::string& path) { return path.find("hs.dat") != std::string::npos; });
+  platform::SetWriteFault(platform::FailWrites({.matches = [](const std::string& path) { return path.find("hs.dat") != std::string::npos; }}));
   user.OnDialog("House Cusp Systems", [](int dialog) {
     platform::PressControl(dialog, 108);
     platform::PressControl(dialog, 110);

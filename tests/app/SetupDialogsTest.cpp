@@ -413,7 +413,7 @@ TEST_F(SetupDialogsTest, LeavingWithoutYesKeepsTheFile) {
 }
 
 TEST_F(SetupDialogsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
-  platform::SetWriteFault([](const std::string& path) { return path.find("kestrel.dat") != std::string::npos; });
+  platform::SetWriteFault(platform::FailWrites({.matches = [](const std::string& path) { return path.find("kestrel.dat") != std::string::npos; }}));
   user.AnswerAlert("   &Yes", kSaveQuestion);
   user.AnswerAlert("&OK", "The Orb Settings Were Not Saved.");
   EnterTwelveThen(user, [](int d) { platform::PressControl(d, 148); });

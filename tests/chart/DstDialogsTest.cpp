@@ -335,7 +335,7 @@ TEST_F(DstDialogsTest, TheFirstFreeRecordOfTheBlockIsFilled) {
 TEST_F(DstDialogsTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
   const std::string before = RuleBytes();
   const std::string rulePath = platform::ProgramPath("\\data\\dst");
-  platform::SetWriteFault([rulePath](const std::string& path) { return path == rulePath; });
+  platform::SetWriteFault(platform::FailWrites({.matches = [rulePath](const std::string& path) { return path == rulePath; }}));
   int dialog = 0;
   user.AnswerAlert("&OK", " The Daylight Saving Database Was Not Updated.");
   RunUpdate("UNITED KINGDOM", {"01 01 2041", "00 00", "01 03 2041", "00 00", "1"}, {}, dialog);

@@ -237,7 +237,7 @@ TEST_F(CategoryFilesTest, AFailedWriteLeavesTheOldFile) {
     std::string before = ReadText(row.file);
     ASSERT_FALSE(before.empty()) << row.id;
     std::string faulted = std::filesystem::path(row.file).filename().string();
-    platform::SetWriteFault([&](const std::string& path) { return path.ends_with("/" + faulted); });
+    platform::SetWriteFault(platform::FailWrites({.matches = [&](const std::string& path) { return path.ends_with("/" + faulted); }}));
     user.AnswerAlert("&OK", "could not be written:|the disk is full| |The old file is unchanged.");
     EXPECT_FALSE(row.write()) << row.id;
     EXPECT_EQ(ReadText(row.file), before) << row.id;

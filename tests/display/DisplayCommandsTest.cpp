@@ -168,7 +168,7 @@ TEST_F(DisplayCommandsTest, AFailedSaveIsReported) {
   fs::path target = folder.File("data/mine.col");
   ChoosePopups(" Select Item ", {display::kSaveDisplayItem});
   AnswerChoosers({target.string()});
-  platform::SetWriteFault([](const std::string&) { return true; });
+  platform::SetWriteFault(platform::FailWrites({.matches = [](const std::string&) { return true; }}));
   user.AnswerAlert("OK", "Colour Scheme Not Saved");
   app::DispatchCommand(508);
   platform::SetWriteFault(nullptr);

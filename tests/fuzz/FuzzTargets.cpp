@@ -3,13 +3,14 @@
 // Sections: the field rule; stored charts; places, zones and daylight
 // saving; colours and glyphs; interpretation texts; userprep's archive
 // lines; the installer's compressed files; the installation script; typed
-// birth data.
+// birth data; the program's data files.
 #include "FuzzTargets.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,8 @@
 #include "model/Colours.h"
 #include "model/Glyphs.h"
 #include "model/ProgramData.h"
+#include "model/CastState.h"
+#include "model/PlanetaryDataLines.h"
 #include "model/ProgramState.h"
 #include "model/ReadField.h"
 #include "model/TimeZones.h"
@@ -269,7 +272,63 @@ bool TypedSavingTarget(const std::string& bytes) {
   return true;
 }
 
-constexpr std::array<FuzzTarget, 14> kTargets{{
+// ---- The program's data files ------------------------------------------------
+
+// The staged element figures, put in force after a reset (which empties them).
+void FillElementTable() {
+  for (int i = 0; i < engine::kElementFileCount; ++i) model::ElementTable[i] = elements::kElementFigures[i].value;
+}
+
+// A chart cast and listed with the tables in force, as Data Entry's OK and
+// the Planetary Data listing do.
+void CastSampleChart() {
+  const chart::BirthEntryTexts texts{"Ann", "01 06 1990", "12 00", "LONDON", "51 30N", "000 05W", "0", "0W"};
+  const chart::BirthEntry entry = chart::ReadBirthEntry(texts, 0, chart::BirthTable{});
+  if (!entry.accepted) return;
+  chart::CommitBirthEntry(entry);
+  display::BuildPlanetaryData();
+}
+
+// The bytes as "\data\kes2.dat": a file of at least 185 values is taken bit
+// for bit and a chart is cast with it; a shorter one is refused and leaves
+// the table as it was.
+bool ElementFileTarget(const std::string& bytes) {
+  model::ResetProgramState();
+  FillElementTable();
+  const engine::PlanetElementTable before = model::ElementTable;
+  const std::size_t values = bytes.size() / 8;
+  if (model::LoadElementBytes(bytes)) return values < 185 && model::ElementTable == before;
+  if (values < 185) return false;
+  for (std::size_t k = 0; k < std::min(values, before.size()); ++k)
+    if (std::memcmp(&model::ElementTable[k], bytes.data() + 8 * k, 8) != 0) return false;
+  CastSampleChart();
+  return true;
+}
+
+// The bytes as "\data\kes8.dat": a refused file changes no table; the
+// tables of an accepted one cast and list a chart.
+bool Kes8Target(const std::string& bytes) {
+  model::ResetProgramState();
+  FillElementTable();
+  const engine::MonthTable monthsBefore = model::Cast.MonthLengths;
+  if (model::LoadProgramDataBytes(bytes))
+    return model::Cast.MonthLengths == monthsBefore && model::PlanetNames[1].empty();
+  CastSampleChart();
+  return true;
+}
+
+// The bytes as "\data\header.txt": an accepted file gives 19 titles, none
+// holding a line end; a refused one leaves the titles as they were.
+bool HeaderTextTarget(const std::string& bytes) {
+  model::ResetProgramState();
+  model::ProfileHeaderLines[0] = "kept";
+  if (model::LoadHeaderBytes(bytes)) return model::ProfileHeaderLines[0] == "kept";
+  for (const std::string& line : model::ProfileHeaderLines)
+    if (line.find('\n') != std::string::npos) return false;
+  return true;
+}
+
+constexpr std::array<FuzzTarget, 17> kTargets{{
     {"readfield", ReadFieldTarget},
     {"chartline", ChartLineTarget},
     {"placerecord", PlaceRecordTarget},
@@ -284,6 +343,9 @@ constexpr std::array<FuzzTarget, 14> kTargets{{
     {"installscript", InstallScriptTarget},
     {"dstdatabase", DstDatabaseTarget},
     {"typedsaving", TypedSavingTarget},
+    {"elementfile", ElementFileTarget},
+    {"kes8", Kes8Target},
+    {"headertxt", HeaderTextTarget},
 }};
 
 }  // namespace
