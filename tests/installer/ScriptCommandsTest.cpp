@@ -5,6 +5,7 @@
 
 #include "Harness.h"
 #include "InstallerTestSupport.h"
+#include "WriteFaults.h"
 #include "installer/InstallerFiles.h"
 #include "installer/InstallerState.h"
 #include "installer/Script.h"
@@ -127,6 +128,37 @@ TEST(ScriptText, WriteWinIniEmptyKeyDeletesTheSectionEmptyValueTheKey) {
   EXPECT_NE(ini.find("[Keep]"), std::string::npos) << ini;
   EXPECT_EQ(platform::GetPrivateProfileString("kestrel", "DIR", "", platform::WinIniPath()), Installer.targetPath);
   EXPECT_EQ(platform::GetPrivateProfileString("Set", "Mode", "", (folders.Target() / "kestrel.ini").string()), "on");
+}
+
+// Each text-file and INI edit at every failure point of the writer: the
+// old file stays whole and the file error box names it.
+TEST(ScriptText, AFailedEditKeepsTheOldFileAndSaysSo) {
+  struct Row {
+    const char* id;
+    const char* command;
+    const char* file;  // below the target folder; nullptr: WIN.INI
+    const char* told;
+  } rows[] = {
+      {"add", "ADD=+Dconfig.sys,DEVICE=B", "config.sys", "Could not write text file"},
+      {"delete", "DELETE=+Dconfig.sys,DEVICE=A", "config.sys", "Could not write text file"},
+      {"my ini", "WRITEMYINI=Set,Mode,on,+Dkestrel.ini", "kestrel.ini", "Could not write profile file"},
+      {"win.ini", "WRITEWININI=Kestrel,Dir,+D", nullptr, "Could not write profile file, WIN.INI"},
+  };
+  for (const Row& row : rows) {
+    for (const kestrel_test::FailurePoint& point : kestrel_test::FailurePoints()) {
+      InstallerFolders folders;
+      const fs::path file = row.file ? folders.Target() / row.file : fs::path(platform::WinIniPath());
+      const std::string before = "DEVICE=A\r\n[Set]\r\nMode=off\r\n";
+      WriteAll(file, before);
+      folders.WriteScript(std::string("[TEXT]\r\n") + row.command + "\r\n");
+      kestrel_test::FailSavesOf(file.string(), point);
+      folders.user.AnswerAlert("&OK", std::string("File error|") + row.told);
+      folders.RunPasses();
+      platform::SetWriteFault(nullptr);
+      EXPECT_EQ(ReadAll(file), before) << row.id << ", " << point.id;
+      EXPECT_TRUE(kestrel_test::NoTemporaryLeft(file.string())) << row.id << ", " << point.id;
+    }
+  }
 }
 
 TEST(ScriptRun, WinExecStartsOnlyForModesZeroToTwo) {
