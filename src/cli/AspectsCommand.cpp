@@ -105,7 +105,10 @@ int PrintTextReport() {
   std::string path = output::ReportPath();
   std::optional<std::string> report = platform::ReadFileBytes(path);
   platform::RemoveFile(path);
-  if (!report) return kDataError;
+  if (!report || !output::ReportFileWhole()) {
+    std::cerr << "orrery aspects: cannot write the report file " << path << "\n";
+    return kDataError;
+  }
   std::cout << *report;
   return 0;
 }

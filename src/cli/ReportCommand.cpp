@@ -98,7 +98,7 @@ int PrintProfile(const ReportOptions& o) {
   std::string path = output::ReportPath();
   std::optional<std::string> report = platform::ReadFileBytes(path);
   platform::RemoveFile(path);
-  if (!report) {
+  if (!report || !output::ReportFileWhole()) {
     std::cerr << "orrery report: cannot write the report file " << path << "\n";
     return kDataError;
   }
