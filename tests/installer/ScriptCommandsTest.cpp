@@ -66,6 +66,30 @@ TEST(ScriptFiles, MissingOrCorruptSourceAbortsThePass) {
   }
 }
 
+// A copy that cannot be written, plain or expanded, at every failure point
+// of the writer: the box names the target, the pass stops, and the old
+// target stays whole with nothing beside it.
+TEST(ScriptFiles, ACopyThatCannotBeWrittenKeepsTheOldTarget) {
+  for (const char* source : {"\\SRC\\PLAIN.TXT", "\\SRC\\PACKED.DAT"}) {
+    for (const kestrel_test::FailurePoint& point : kestrel_test::FailurePoints()) {
+      InstallerFolders folders;
+      WriteAll(folders.Disk() / "SRC" / "plain.txt", "plain bytes\r\n");
+      WriteAll(folders.Disk() / "SRC" / "packed.dat", platform::LzCompress(std::string(5000, 'k')));
+      WriteAll(folders.Target() / "out.txt", "old target");
+      folders.WriteScript(std::string("[COMPONENTS]\r\n1=1,Main\r\n[Main]\r\n+Dout.txt=") + source +
+                          "\r\n+Dlater=\\SRC\\PLAIN.TXT\r\n");
+      kestrel_test::FailSavesOf((folders.Target() / "out.txt").string(), point);
+      folders.user.AnswerAlert("&OK", "File error|Cannot create target file");
+      folders.RunPasses();
+      platform::SetWriteFault(nullptr);
+      EXPECT_TRUE(Installer.abort) << source << ", " << point.id;
+      EXPECT_EQ(ReadAll(folders.Target() / "out.txt"), "old target") << source << ", " << point.id;
+      EXPECT_TRUE(kestrel_test::NoTemporaryLeft((folders.Target() / "out.txt").string())) << source << ", " << point.id;
+      EXPECT_FALSE(fs::exists(folders.Target() / "later")) << source << ", " << point.id << ": the pass stops";
+    }
+  }
+}
+
 TEST(ScriptFiles, PathsWithParentStepsAreRefused) {
   InstallerFolders folders;
   folders.user.AnswerAlert("&OK", "Cannot open source file");
