@@ -46,6 +46,9 @@ std::optional<std::string> ReadFileBytes(const std::string& hostPath);
 // to the same file. A replaced file keeps its mode; a new one gets 0666 less
 // the umask. On failure returns false, leaves the old file untouched and,
 // when error is given, describes the failure there ("the disk is full").
+// The one exception is a failed sync of the folder after the rename: the
+// new file is then in place but may not survive a power cut, and that is
+// reported as a failure too.
 // Every save of a whole file goes through here.
 bool WriteFileAtomic(const std::string& hostPath, const std::string& bytes,
                      std::string* error = nullptr);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -122,24 +123,39 @@ TEST_F(FilesTest, TheFolderIsSyncedAfterTheRename) {
                                            WriteStep::kRename, WriteStep::kSyncFolder}));
 }
 
-// A temporary file left by a save that was killed (its process is gone) is
-// removed by the next save of the same file; one of a running process, and
-// files of other names, are left alone.
+// A save killed between two writes leaves the old file whole and its
+// temporary file behind; the next save of the same file removes it. A
+// temporary file of a running process, and those of other files, stay.
 TEST_F(FilesTest, ASaveRemovesTheTemporaryFileOfAKilledSave) {
+  const fs::path folder = root / "DATA";
+  const std::string path = (folder / "Kes8.Dat").string();
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  if (child == 0) _exit(0);
-  ASSERT_EQ(waitpid(child, nullptr, 0), child);  // a process number that no longer runs
-  const fs::path folder = root / "DATA";
-  const fs::path stale = folder / (".Kes8.Dat.kt" + std::to_string(child) + "-Ab12Cd");
+  if (child == 0) {
+    platform::SetWriteFault([](const std::string&, platform::WriteStep step) {
+      if (step == platform::WriteStep::kWrite) {
+        static int writes = 0;
+        if (++writes == 2) raise(SIGKILL);
+      }
+      return 0;
+    });
+    platform::WriteFileAtomic(path, std::string(3 * platform::kWriteBlockBytes, 'n'));
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save was killed";
+  EXPECT_FALSE(kestrel_test::NoTemporaryLeft(path)) << "the killed save left its temporary file";
+  EXPECT_EQ(platform::ReadFileBytes(path).value(), "x");
   const fs::path running = folder / (".Kes8.Dat.kt" + std::to_string(getppid()) + "-Xy34Zw");
   const fs::path other = folder / (".Other.kt" + std::to_string(child) + "-Ab12Cd");
-  for (const fs::path& left : {stale, running, other}) std::ofstream(left) << "half a save";
-  ASSERT_TRUE(platform::WriteFileAtomic((folder / "Kes8.Dat").string(), "whole"));
-  EXPECT_FALSE(fs::exists(stale));
-  EXPECT_TRUE(fs::exists(running));
+  for (const fs::path& left : {running, other}) std::ofstream(left) << "half a save";
+  ASSERT_TRUE(platform::WriteFileAtomic(path, "whole"));
+  EXPECT_TRUE(fs::exists(running)) << "the save of a running process is left alone";
+  fs::remove(running);
+  EXPECT_TRUE(kestrel_test::NoTemporaryLeft(path));
   EXPECT_TRUE(fs::exists(other));
-  EXPECT_EQ(platform::ReadFileBytes((folder / "Kes8.Dat").string()).value(), "whole");
+  EXPECT_EQ(platform::ReadFileBytes(path).value(), "whole");
 }
 
 // A growing file keeps every whole append: a failed one is cut off again.
