@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -25,7 +24,8 @@ namespace fs = std::filesystem;
 constexpr std::size_t kBlockSize = 1024;
 constexpr int kWarningIcon = 1;
 
-std::ofstream logFile;
+// The log is being written (through platform::AppendToFile).
+bool logOpen = false;
 
 bool HasParentStep(const std::string& path) {
   std::string part;
@@ -100,28 +100,22 @@ std::string BitmapHostPath() {
 
 void LogCreate() {
   if (!Installer.logging) return;
-  LogClose();
-  logFile.open(LogHostPath(), std::ios::binary | std::ios::trunc);
+  logOpen = platform::WriteFileAtomic(LogHostPath(), "");
 }
 
 bool LogOpenForAppend() {
   if (!Installer.logging) return true;
-  LogClose();
-  logFile.open(LogHostPath(), std::ios::binary | std::ios::app);
-  return static_cast<bool>(logFile);
+  const std::string path = LogHostPath();
+  logOpen = (platform::FileExists(path) || platform::WriteFileAtomic(path, "")) && platform::AppendToFile(path, "");
+  return logOpen;
 }
 
+// A line that cannot be written ends the log, as a full disk would.
 void Log(const std::string& text) {
-  if (Installer.logging && logFile) {
-    logFile << text;
-    logFile.flush();
-  }
+  if (Installer.logging && logOpen) logOpen = platform::AppendToFile(LogHostPath(), text);
 }
 
-void LogClose() {
-  if (logFile.is_open()) logFile.close();
-  logFile.clear();
-}
+void LogClose() { logOpen = false; }
 
 bool CopyExpanding(const std::string& sourceName, const std::optional<std::string>& sourceHost,
                    const std::string& targetName, const std::optional<std::string>& targetHost) {

@@ -209,6 +209,36 @@ TEST(ScriptLog, SlashLWritesSectionsCommandsAndTheEnd) {
     EXPECT_NE(log.find(part), std::string::npos) << part << "\n" << log;
 }
 
+// A log that cannot be opened for the install pass ends the installer;
+// one whose lines later fail (the disk full) keeps what it had.
+TEST(ScriptLog, ALogThatCannotBeWrittenEndsTheInstallOrStops) {
+  for (const kestrel_test::FailurePoint& point : kestrel_test::FailurePoints()) {
+    if (point.step != platform::WriteStep::kOpen) continue;
+    InstallerFolders folders;
+    Installer.logging = true;
+    folders.WriteScript("[COMPONENTS]\r\n1=5,Main\r\n");
+    installer::ReadScript(installer::Pass::Scan);
+    folders.AimAtTarget();
+    kestrel_test::FailSavesOf(installer::LogHostPath(), point);
+    folders.user.AnswerAlert("&OK", "File error|Could not open logging file");
+    EXPECT_THROW(installer::ReadScript(installer::Pass::Install), installer::InstallerEnd) << point.id;
+    platform::SetWriteFault(nullptr);
+  }
+  InstallerFolders folders;
+  Installer.logging = true;
+  folders.WriteScript("[COMPONENTS]\r\n1=5,Main\r\n[DIRECTORIES]\r\nMKDIR=+Dd\r\n");
+  installer::ReadScript(installer::Pass::Scan);
+  folders.AimAtTarget();
+  const std::string before = ReadAll(installer::LogHostPath());
+  kestrel_test::FailSavesOf(installer::LogHostPath(), {"disk full", platform::WriteStep::kWrite, 2, ENOSPC, ""});
+  installer::ReadScript(installer::Pass::Install);
+  platform::SetWriteFault(nullptr);
+  const std::string log = ReadAll(installer::LogHostPath());
+  EXPECT_TRUE(log.starts_with(before)) << log;
+  EXPECT_EQ(log.find("Installation complete..."), std::string::npos) << "nothing after the failed line";
+  EXPECT_NE(log.find("Processing directories..."), std::string::npos) << "the line before it is kept";
+}
+
 TEST(ScriptFailures, MissingScriptEndsTheInstaller) {
   InstallerFolders folders;
   folders.user.AnswerAlert("&OK", "Bad or missing configuration input file, KVXINST.INI");
