@@ -119,8 +119,10 @@ using WriteFaultHook = std::function<int(const std::string& hostPath, WriteStep 
 void SetWriteFault(WriteFaultHook hook);
 
 // The usual hook: step fails with error the nth time it is reached (1 the
-// first time; 0 every time) on a path that matches accepts (every path when
-// matches is empty).
+// first time; 0 every time) on a path that `matches` accepts (every path
+// when it is empty). For example, the second write of every save fails as
+// a full disk:
+//   platform::SetWriteFault(platform::FailWrites({.step = platform::WriteStep::kWrite, .nth = 2}));
 struct WriteFault {
   WriteStep step = WriteStep::kOpen;
   int nth = 0;
