@@ -77,6 +77,7 @@ void WriteCaptureLine(std::string_view line) {
   std::string error;
   if (platform::AppendToFile(capturePath, std::string(line) + "\r\n", &error)) return;
   ReleaseCaptureFile();
+  services::UpdateChartPanel();
   platform::Beep();
   platform::AlertBox(3, " The Disk Capture File| could not be written:|" + error + "|It has been closed.", 1, "&OK");
 }
