@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -217,9 +218,17 @@ bool LzExpandTarget(const std::string& bytes) {
 
 // Each line through the scan pass (the [CONTROL] and [COMPONENTS] keys; the
 // install pass copies and runs programs, which a fuzzer must not), every
-// box answered with its first button; the macros and the target path rule.
+// box answered with its first button but a box shown again at once, which
+// gets its last one (a user who stops retrying: the DISKBOX question repeats
+// until the label is right or Cancel is pressed); the macros and the target
+// path rule.
 bool InstallScriptTarget(const std::string& bytes) {
-  platform::SetAlertHook([](const platform::AlertRequest&) { return 1; });
+  auto previous = std::make_shared<platform::AlertRequest>();
+  platform::SetAlertHook([previous](const platform::AlertRequest& box) {
+    const bool again = box.text == previous->text && box.buttons == previous->buttons;
+    *previous = box;
+    return again ? static_cast<int>(box.buttons.size()) : 1;
+  });
   installer::Installer = installer::InstallerState{};
   for (const std::string& line : LinesOf(bytes)) {
     try {
