@@ -42,7 +42,8 @@ sanitize: setup
 # sanitizers, each run for FUZZ_SECONDS on a copy of its seed corpus.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = readfield chartline placerecord dst zonetext colourscheme glyphfile textsection \
-               archiveline birthentry lzexpand installscript dstdatabase typedsaving
+               archiveline birthentry lzexpand installscript dstdatabase typedsaving \
+               placezone printtext stepdays elementfile kes8 headertxt
 fuzz: setup
 	bash scripts/setup --fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DKESTREL_SANITIZE=ON -DKESTREL_FUZZ=ON \

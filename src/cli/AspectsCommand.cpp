@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "cli/CommandSupport.h"
+#include "cli/ReportOutput.h"
 #include "aspects/AspectListing.h"
 #include "model/OrbSettings.h"
 #include "model/Modes.h"
@@ -63,12 +64,7 @@ int PrintTextReport() {
   }
   aspects::ListAspects();
   output::CloseReportFile();
-  std::string path = output::ReportPath();
-  std::optional<std::string> report = platform::ReadFileBytes(path);
-  platform::RemoveFile(path);
-  if (!report) return kDataError;
-  std::cout << *report;
-  return 0;
+  return PrintReportFile("aspects");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "cli/ChartCommand.h"
 #include "cli/CommandSupport.h"
+#include "cli/ReportOutput.h"
 #include "engine/ChartDate.h"
 #include "model/BirthDataReader.h"
 #include "model/CastState.h"
@@ -86,15 +87,7 @@ int RunEphemerisCommand(const std::vector<std::string>& args) {
   search::Search.StepDays = *step;
   search::Search.SearchOptions = (o.userSettings ? search::kUserSettings : 0) | (o.noon ? search::kNoonEphemeris : 0);
   search::WriteEphemeris(*start, *end, std::nullopt);
-  const std::string path = output::ReportPath();
-  const std::optional<std::string> report = platform::ReadFileBytes(path);
-  platform::RemoveFile(path);
-  if (!report) {
-    std::cerr << "orrery ephemeris: cannot write the report file " << path << "\n";
-    return kDataError;
-  }
-  std::cout << *report;
-  return 0;
+  return PrintReportFile("ephemeris");
 }
 
 }  // namespace cli

@@ -13,6 +13,7 @@
 #include "aspects/FindAspect.h"
 #include "cli/ChartCommand.h"
 #include "cli/CommandSupport.h"
+#include "cli/ReportOutput.h"
 #include "model/ChartRecord.h"
 #include "model/Modes.h"
 #include "model/ProgramData.h"
@@ -106,19 +107,6 @@ texts::ProfileAspectHit ProfileAspectTest(double lon1, double lon2) {
   return {r.aspect, r.orbDistance};
 }
 
-// Copies the report file just written to standard output and deletes it.
-int PrintReportFile() {
-  std::string path = output::ReportPath();
-  std::optional<std::string> report = platform::ReadFileBytes(path);
-  platform::RemoveFile(path);
-  if (!report) {
-    std::cerr << "orrery report: cannot write the report file " << path << "\n";
-    return kDataError;
-  }
-  std::cout << *report;
-  return 0;
-}
-
 // ---- The character profile ---------------------------------------------------
 
 int PrintProfile(const ReportOptions& o) {
@@ -128,7 +116,7 @@ int PrintProfile(const ReportOptions& o) {
     return kDataError;
   }
   texts::WriteCharacterProfile(o.profile, ProfileAspectTest);
-  return PrintReportFile();
+  return PrintReportFile("report");
 }
 
 // ---- The midpoints and Arabic points -----------------------------------------------
@@ -163,7 +151,7 @@ int PrintPointReport(points::PointKind kind, const ReportOptions& o) {
     return 0;
   }
   points::MidpointReport(kind, points::kListReport, false);
-  return PrintReportFile();
+  return PrintReportFile("report");
 }
 
 // ---- The compatibility profile -----------------------------------------------------
@@ -182,7 +170,7 @@ int PrintCompatibility(const ReportOptions& o) {
   texts::Synastry.FirstName = chart::ChartLabels[chart::kCurrentName];
   texts::Synastry.SecondName = chart::ChartLabels[chart::kResidentName];
   texts::WriteCompatibilityProfile(ProfileAspectTest, ReportMissingFile);
-  return PrintReportFile();
+  return PrintReportFile("report");
 }
 
 }  // namespace

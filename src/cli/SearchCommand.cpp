@@ -9,6 +9,7 @@
 
 #include "cli/ChartCommand.h"
 #include "cli/CommandSupport.h"
+#include "cli/ReportOutput.h"
 #include "model/ChartSlots.h"
 #include "model/CommandIds.h"
 #include "output/ReportFile.h"
@@ -85,19 +86,6 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Se
   return std::nullopt;
 }
 
-// The report file's lines, each ended by a line feed, to standard output.
-int PrintReport() {
-  const std::string path = output::ReportPath();
-  std::optional<std::string> report = platform::ReadFileBytes(path);
-  platform::RemoveFile(path);
-  if (!report) {
-    std::cerr << "orrery search: cannot read the report file " << path << "\n";
-    return kDataError;
-  }
-  for (std::string_view line : platform::SplitFileLines(*report)) std::cout << line << "\n";
-  return 0;
-}
-
 }  // namespace
 
 // ---- The verb -------------------------------------------------------------------
@@ -120,7 +108,7 @@ int RunSearchCommand(const std::vector<std::string>& args) {
   search::Search.SearchOptions = o.options;
   search::Search.AspectFilter = o.filter;
   search::RunSearch(*search::FindSearchKind(kindName->command), *request);
-  return PrintReport();
+  return PrintReportFile("search", ReportLineEnds::kLineFeed);
 }
 
 }  // namespace cli

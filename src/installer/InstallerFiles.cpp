@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -25,7 +24,8 @@ namespace fs = std::filesystem;
 constexpr std::size_t kBlockSize = 1024;
 constexpr int kWarningIcon = 1;
 
-std::ofstream logFile;
+// The log is being written (through platform::AppendToFile).
+bool logOpen = false;
 
 bool HasParentStep(const std::string& path) {
   std::string part;
@@ -100,28 +100,22 @@ std::string BitmapHostPath() {
 
 void LogCreate() {
   if (!Installer.logging) return;
-  LogClose();
-  logFile.open(LogHostPath(), std::ios::binary | std::ios::trunc);
+  logOpen = platform::WriteFileAtomic(LogHostPath(), "");
 }
 
 bool LogOpenForAppend() {
   if (!Installer.logging) return true;
-  LogClose();
-  logFile.open(LogHostPath(), std::ios::binary | std::ios::app);
-  return static_cast<bool>(logFile);
+  const std::string path = LogHostPath();
+  logOpen = (platform::FileExists(path) || platform::WriteFileAtomic(path, "")) && platform::AppendToFile(path, "");
+  return logOpen;
 }
 
+// A line that cannot be written ends the log, as a full disk would.
 void Log(const std::string& text) {
-  if (Installer.logging && logFile) {
-    logFile << text;
-    logFile.flush();
-  }
+  if (Installer.logging && logOpen) logOpen = platform::AppendToFile(LogHostPath(), text);
 }
 
-void LogClose() {
-  if (logFile.is_open()) logFile.close();
-  logFile.clear();
-}
+void LogClose() { logOpen = false; }
 
 bool CopyExpanding(const std::string& sourceName, const std::optional<std::string>& sourceHost,
                    const std::string& targetName, const std::optional<std::string>& targetHost) {
@@ -137,23 +131,13 @@ bool CopyExpanding(const std::string& sourceName, const std::optional<std::strin
   }
   Log("Copy " + sourceName + " to " + targetName + " Size = " + std::to_string(reader.Size()) + " [" +
       std::to_string(Installer.bytesCopied) + "]\r\n");
-  std::error_code ec;
-  // The data go into a temporary file beside the target, renamed over it
-  // when whole, so an aborted copy leaves no half-written file.
-  std::string temporary = targetHost ? *targetHost + ".kvx-partial" : std::string();
-  std::ofstream out;
-  if (targetHost) out.open(temporary, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    FileErrorBox("Cannot create target file", targetName);
-    Installer.abort = true;
-    return false;
-  }
+  // The expanded data are written whole by the atomic writer once read, so
+  // an aborted or failed copy leaves the old target (or none) in place.
+  std::string expanded;
   char block[kBlockSize];
-  std::string head;
   bool whole = true;
   while (std::size_t count = reader.Read(block, kBlockSize)) {
-    if (head.empty()) head.assign(block, std::min<std::size_t>(count, 4));
-    out.write(block, static_cast<std::streamsize>(count));
+    expanded.append(block, count);
     Installer.bytesCopied += count;
     Pump();
     if (Installer.abort) {
@@ -161,19 +145,18 @@ bool CopyExpanding(const std::string& sourceName, const std::optional<std::strin
       break;
     }
   }
-  out.close();
   reader.Close();
-  if (whole && out) fs::rename(temporary, *targetHost, ec);
-  if (!whole || !out || ec) {
-    fs::remove(temporary, ec);
-    if (whole) {
-      FileErrorBox("Cannot create target file", targetName);
-      Installer.abort = true;
-    }
+  if (whole && !(targetHost && platform::WriteFileAtomic(*targetHost, expanded))) {
+    FileErrorBox("Cannot create target file", targetName);
+    Installer.abort = true;
+    whole = false;
+  }
+  if (!whole) {
     if (Installer.refreshProgress) Installer.refreshProgress();
     return false;
   }
-  if (LooksExecutable(head)) {
+  std::error_code ec;
+  if (LooksExecutable(expanded.substr(0, 4))) {
     fs::permissions(*targetHost, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                     fs::perm_options::add, ec);
   }

@@ -284,7 +284,8 @@ std::optional<std::string> KeyOrNothing(const std::string& s) {
 
 void WriteWinIni(const std::string& value) {
   auto p = SplitCommas(value, 3);
-  platform::WriteProfileString(p[0], KeyOrNothing(p[1]), p[1].empty() ? std::nullopt : KeyOrNothing(p[2]));
+  if (!platform::WriteProfileString(p[0], KeyOrNothing(p[1]), p[1].empty() ? std::nullopt : KeyOrNothing(p[2])))
+    FileErrorBox("Could not write profile file", "WIN.INI");
 }
 
 void WriteMyIni(const std::string& value) {

@@ -275,11 +275,8 @@ void SetDateFormat(int flag) {
   Cast.DateFormat = flag == 1 ? engine::kMonthFirst : engine::kDayFirst;
 }
 
-DataFileError LoadElementFile() {
-  std::optional<std::string> bytes =
-      platform::ReadFileBytes(platform::ProgramPath(kElementPath));
-  if (!bytes) return MissingFileMessage(kElementWhat, kElementPath);
-  std::size_t values = bytes->size() / kBytesPerValue;
+DataFileError LoadElementBytes(const std::string& bytes) {
+  std::size_t values = bytes.size() / kBytesPerValue;
   if (values < kElementValuesNeeded) {
     return DamagedFileMessage(
         kElementWhat, kElementPath,
@@ -290,36 +287,42 @@ DataFileError LoadElementFile() {
   engine::PlanetElementTable table{};
   std::size_t count = std::min(values, table.size());
   for (std::size_t k = 0; k < count; ++k) {
-    table[k] = LittleEndianDouble(*bytes, k * kBytesPerValue);
+    table[k] = LittleEndianDouble(bytes, k * kBytesPerValue);
   }
   ElementTable = table;
   return std::nullopt;
 }
 
-DataFileError LoadProgramData() {
-  std::optional<FieldInput> in =
-      OpenFieldInput(platform::ProgramPath(kProgramDataPath));
-  if (!in) return MissingFileMessage(kProgramDataWhat, kProgramDataPath);
-  ProgramDataReader reader{std::move(*in), 0, {}};
+DataFileError LoadElementFile() {
+  std::optional<std::string> bytes =
+      platform::ReadFileBytes(platform::ProgramPath(kElementPath));
+  if (!bytes) return MissingFileMessage(kElementWhat, kElementPath);
+  return LoadElementBytes(*bytes);
+}
+
+DataFileError LoadProgramDataBytes(std::string bytes) {
+  ProgramDataReader reader{FieldInput{std::move(bytes), 0}, 0, {}};
   ProgramTables tables;
   if (!ReadAllBlocks(reader, tables)) return reader.error;
   ApplyConjunctionRules(tables.conjunctionNature);
   PutInForce(tables);
+  return std::nullopt;
+}
+
+DataFileError LoadProgramData() {
+  std::optional<std::string> bytes =
+      platform::ReadFileBytes(platform::ProgramPath(kProgramDataPath));
+  if (!bytes) return MissingFileMessage(kProgramDataWhat, kProgramDataPath);
+  if (DataFileError error = LoadProgramDataBytes(std::move(*bytes))) return error;
   Cast.HouseSystem = ReadDefaultHouseSystem();
   return std::nullopt;
 }
 
-DataFileError LoadHeaderLines() {
+DataFileError LoadHeaderBytes(std::string bytes) {
   std::array<std::string, 19> lines;
-  std::string hostPath = platform::ProgramPath(kHeaderPath);
-  if (!platform::FileExists(hostPath)) {
-    ProfileHeaderLines = lines;
-    return std::nullopt;
-  }
-  std::optional<FieldInput> in = OpenFieldInput(hostPath);
-  if (!in) return MissingFileMessage(kHeaderWhat, kHeaderPath);
+  FieldInput in{std::move(bytes), 0};
   for (int k = 0; k < kHeaderLines; ++k) {
-    std::optional<std::string> line = ReadLine(*in);
+    std::optional<std::string> line = ReadLine(in);
     if (!line) {
       return DamagedFileMessage(kHeaderWhat, kHeaderPath,
                                 "is too short: it ends after " +
@@ -330,6 +333,17 @@ DataFileError LoadHeaderLines() {
   }
   ProfileHeaderLines = std::move(lines);
   return std::nullopt;
+}
+
+DataFileError LoadHeaderLines() {
+  std::string hostPath = platform::ProgramPath(kHeaderPath);
+  if (!platform::FileExists(hostPath)) {
+    ProfileHeaderLines = {};
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes = platform::ReadFileBytes(hostPath);
+  if (!bytes) return MissingFileMessage(kHeaderWhat, kHeaderPath);
+  return LoadHeaderBytes(std::move(*bytes));
 }
 
 void ApplyDateFormat() { SetDateFormat(aspects::DefaultOrbs[0] == 1 ? 1 : 0); }

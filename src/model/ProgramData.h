@@ -114,6 +114,8 @@ inline engine::PlanetElementTable& ElementTable = Program.common.ElementTable;
 // file of fewer than 185 values fails; values past the 186th and bytes that
 // do not make a whole value are ignored.
 DataFileError LoadElementFile();
+// The same over the file's bytes (LoadElementFile reads them).
+DataFileError LoadElementBytes(const std::string& bytes);
 
 // Reads the 385 fields of "\data\kes8.dat" into the tables of section 1
 // (numeric fields must be decimal numbers; a shorter file or a damaged
@@ -123,10 +125,15 @@ DataFileError LoadElementFile();
 // or empty, its first field truncated when it holds a code 0..8, and 1 for
 // anything else.
 DataFileError LoadProgramData();
+// The tables of "\data\kes8.dat" from its bytes, without the house system
+// (LoadProgramData reads the file, calls this, then reads "\dat2\hs.dat").
+DataFileError LoadProgramDataBytes(std::string bytes);
 
 // Fills ProfileHeaderLines from lines 1..19 of "\data\header.txt", or with
 // empty titles when it is missing. A file of fewer than 19 lines fails.
 DataFileError LoadHeaderLines();
+// The same over the bytes of a present file.
+DataFileError LoadHeaderBytes(std::string bytes);
 
 // model::Cast.DateFormat from aspects::DefaultOrbs[0], the saved flag (1
 // month first, else day first).

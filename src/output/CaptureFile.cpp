@@ -2,8 +2,6 @@
 // the banner shown before text goes to it.
 #include "output/CaptureFile.h"
 
-#include <fstream>
-
 #include "model/Glyphs.h"
 #include "services/Toolbar.h"
 #include "services/WindowTable.h"
@@ -24,7 +22,8 @@ constexpr int kCaptureItem = model::Id(model::Command::DiskCaptureFile);
 constexpr int kBannerTicks = 20;
 constexpr int kBannerLeft = 10, kBannerTop = 10, kSavedRight = 300, kSavedBottom = 100;
 
-std::ofstream captureFile;
+// The host path of the open capture file.
+std::string capturePath;
 
 void ShowCaptureState() {
   services::CaptureIndicator = CaptureOpen;
@@ -49,12 +48,12 @@ bool OpenCaptureFile() {
   std::optional<std::string> chosen =
       platform::ChooseSavePath(" Open Disk Capture File ", platform::ProgramDirectory + "\\ascii\\*.TXT");
   if (!chosen || chosen->empty() || !MayReplace(*chosen)) return false;
-  captureFile.open(*chosen, std::ios::binary | std::ios::trunc);
-  if (!captureFile.is_open()) {
+  if (!platform::WriteFileAtomic(*chosen, "")) {
     platform::Beep();
     platform::AlertBox(3, " The Disk Capture File| could not be created.", 1, "&OK");
     return false;
   }
+  capturePath = *chosen;
   CaptureOpen = true;
   ShowCaptureState();
   return true;
@@ -67,8 +66,7 @@ void CloseCaptureFile() {
 }
 
 void ReleaseCaptureFile() {
-  if (captureFile.is_open()) captureFile.close();
-  captureFile.clear();
+  capturePath.clear();
   if (!CaptureOpen) return;
   CaptureOpen = false;
   ShowCaptureState();
@@ -76,8 +74,12 @@ void ReleaseCaptureFile() {
 
 void WriteCaptureLine(std::string_view line) {
   if (!CaptureOpen) return;
-  captureFile << line << "\r\n";
-  captureFile.flush();
+  std::string error;
+  if (platform::AppendToFile(capturePath, std::string(line) + "\r\n", &error)) return;
+  ReleaseCaptureFile();
+  services::UpdateChartPanel();
+  platform::Beep();
+  platform::AlertBox(3, " The Disk Capture File| could not be written:|" + error + "|It has been closed.", 1, "&OK");
 }
 
 void FlashCaptureBanner() {

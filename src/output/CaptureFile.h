@@ -5,8 +5,10 @@
 // CloseCaptureFile (both with their questions), ReleaseCaptureFile (closes
 // it without a question, at shutdown), WriteCaptureLine, FlashCaptureBanner
 // and ToggleCaptureFile, the handler of menu command 107.
-// Lines are appended with CR LF, bytes unchanged; the file is flushed after
-// every line so that what was captured survives a crash of the program.
+// Lines are appended with CR LF, bytes unchanged, each written out at once
+// (platform::AppendToFile) so that what was captured survives a crash of the
+// program. A line that cannot be written (a full disk) is cut off whole,
+// the file is closed and the user is told; what was captured before stays.
 // Menu item 107 reads "&Open Disk Capture File" while the file is closed and
 // "&CLOSE Disk Capture File" while it is open; services::CaptureIndicator
 // follows CaptureOpen so that the toolbar's chart panel can show it.
@@ -30,7 +32,8 @@ inline bool& PrinterOutputActive = model::Program.output.PrinterOutputActive;
 
 // " Open Disk Capture File| for ASCII Output?", the file chooser over
 // "\ascii\*.TXT", the replace question for an existing file; then the file
-// is created empty and opened. False when the user stopped or the file
+// is created empty (an old file is replaced only when that succeeds) and
+// opened. False when the user stopped or the file
 // could not be created (which is said in a box).
 bool OpenCaptureFile();
 
@@ -42,6 +45,8 @@ void CloseCaptureFile();
 void ReleaseCaptureFile();
 
 // Appends one line and CR LF while the file is open; nothing otherwise.
+// When that fails, " The Disk Capture File| could not be written:|" with
+// the reason, and the file is closed.
 void WriteCaptureLine(std::string_view line);
 
 // Shows the banner "Printing to Open Disk File" (the bitmap "fi", or "fim"

@@ -2,8 +2,6 @@
 // showing a text file the user chooses.
 #include "output/ReportFile.h"
 
-#include <fstream>
-
 #include "model/Modes.h"
 #include "services/WindowTable.h"
 #include "output/CaptureFile.h"
@@ -19,7 +17,9 @@ namespace {
 
 constexpr int kAsciiKind = model::Id(model::Command::ShowAsciiFile);
 
-std::ofstream reportFile;
+// The report being written: open, and every line written so far whole.
+bool reportOpen = false;
+bool reportWhole = true;
 
 }  // namespace
 
@@ -38,21 +38,21 @@ bool OpenReportFile() {
   // earlier report, and the new one is made exclusively.
   if (path.empty()) return false;
   platform::RemoveFile(path);
-  if (!platform::CreateNewFile(path)) return false;
-  reportFile.clear();
-  reportFile.open(path, std::ios::binary | std::ios::trunc);
-  return reportFile.is_open();
+  reportWhole = platform::CreateNewFile(path);
+  reportOpen = reportWhole;
+  return reportOpen;
 }
 
-bool ReportFileIsOpen() { return reportFile.is_open(); }
+bool ReportFileIsOpen() { return reportOpen; }
 
 void WriteReportLine(std::string_view line) {
-  if (reportFile.is_open()) reportFile << line << "\r\n";
+  if (!reportOpen || !reportWhole) return;
+  reportWhole = platform::AppendToFile(ReportPath(), std::string(line) + "\r\n");
 }
 
-void CloseReportFile() {
-  if (reportFile.is_open()) reportFile.close();
-}
+void CloseReportFile() { reportOpen = false; }
+
+bool ReportFileWhole() { return reportWhole; }
 
 void CopyFileToCapture(const std::string& hostPath) {
   std::optional<std::string> bytes = platform::ReadFileBytes(hostPath);

@@ -7,7 +7,8 @@
 // ends, so that programs running side by side never read each other's
 // reports. A report opens it (OpenReportFile: any old file of its own is
 // deleted, a new empty one created exclusively), writes its lines through
-// WriteReportLine (each followed by CR LF) and closes it; ShowReport then
+// WriteReportLine (each followed by CR LF, appended through
+// platform::AppendToFile) and closes it; ShowReport then
 // shows it in a new text window, appends it to the Disk Capture File when
 // that is open, and deletes it. Only one report is written at a time.
 #pragma once
@@ -28,6 +29,11 @@ bool OpenReportFile();
 bool ReportFileIsOpen();
 void WriteReportLine(std::string_view line);
 void CloseReportFile();
+
+// False when the last report could not be made or a line of it could not be
+// written (a full disk): the lines after the failure were dropped, so the
+// file holds only the report's beginning.
+bool ReportFileWhole();
 
 // After a report was written: opens a text window (title, kind), shows the
 // report in it, copies every line of the report to the Disk Capture File

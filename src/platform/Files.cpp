@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,7 +32,82 @@ std::string ProgramDirectory;
 
 namespace {
 
-std::function<bool(const std::string&)> writeFault;
+WriteFaultHook writeFault;
+
+// The errno a test makes this step fail with, or 0.
+int InjectedFault(const std::string& hostPath, WriteStep step) {
+  return writeFault ? writeFault(hostPath, step) : 0;
+}
+
+// A failed step: errno as the system left it or as a test set it.
+struct StepFailed {
+  int error;
+};
+
+// Runs one step of a write unless a test makes it fail; a negative result is
+// a failure with errno.
+template <typename Call>
+int Step(const std::string& hostPath, WriteStep step, Call call) {
+  if (int injected = InjectedFault(hostPath, step)) throw StepFailed{injected};
+  const int result = call();
+  if (result < 0) throw StepFailed{errno};
+  return result;
+}
+
+std::string Describe(const std::string& hostPath, int error) {
+  if (error == ENOSPC) return "the disk is full";
+  return "cannot write " + hostPath + ": " + std::strerror(error);
+}
+
+// Writes all of bytes to fd, one step per block.
+void WriteBlocks(int fd, const std::string& hostPath, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const std::size_t block = std::min(kWriteBlockBytes, bytes.size() - done);
+    const int n = Step(hostPath, WriteStep::kWrite, [&] {
+      ssize_t written;
+      do written = write(fd, bytes.data() + done, block);
+      while (written < 0 && errno == EINTR);
+      return static_cast<int>(written);
+    });
+    if (n == 0) throw StepFailed{ENOSPC};
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void SyncFolder(const fs::path& target) {
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  Step(target.string(), WriteStep::kSyncFolder, [&] {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int result = fd < 0 ? -1 : fsync(fd);
+    const int saved = errno;
+    if (fd >= 0) close(fd);
+    errno = saved;
+    return result;
+  });
+}
+
+// Closes fd (a close can report a late write error) and forgets it.
+void CloseChecked(int& fd) {
+  const int result = close(fd);
+  fd = -1;
+  if (result != 0) throw StepFailed{errno};
+}
+
+// The prefix of the temporary files of saves to target.
+std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + ".kt"; }
+
+// Removes the temporary files of target left by processes that no longer run.
+void RemoveStaleTemporaries(const fs::path& target) {
+  const std::string prefix = TemporaryPrefix(target);
+  std::error_code ec;
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const pid_t owner = static_cast<pid_t>(std::strtol(name.c_str() + prefix.size(), nullptr, 10));
+    if (owner > 0 && kill(owner, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), ec);
+  }
+}
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() &&
@@ -149,27 +227,50 @@ std::optional<std::string> ReadFileBytes(const std::string& hostPath) {
 
 bool WriteFileAtomic(const std::string& hostPath, const std::string& bytes,
                      std::string* error) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = why;
+  const fs::path target(hostPath);
+  RemoveStaleTemporaries(target);
+  std::string temporary =
+      (target.parent_path() / (TemporaryPrefix(target) + std::to_string(getpid()) + "-XXXXXX")).string();
+  int fd = -1;
+  try {
+    fd = Step(hostPath, WriteStep::kOpen, [&] { return mkstemp(temporary.data()); });
+    WriteBlocks(fd, hostPath, bytes);
+    struct stat old {};
+    const mode_t mode = stat(hostPath.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+    if (fchmod(fd, mode) != 0) throw StepFailed{errno};
+    Step(hostPath, WriteStep::kSync, [&] { return fsync(fd); });
+    CloseChecked(fd);
+    Step(hostPath, WriteStep::kRename, [&] { return std::rename(temporary.c_str(), hostPath.c_str()); });
+  } catch (const StepFailed& failed) {
+    if (fd >= 0) close(fd);
+    std::remove(temporary.c_str());
+    if (error) *error = Describe(hostPath, failed.error);
     return false;
-  };
-  if (writeFault && writeFault(hostPath)) return fail("the disk is full");
-  fs::path target(hostPath);
-  std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-  int fd = mkstemp(tmpl.data());
-  if (fd < 0) return fail("cannot create a file in " + target.parent_path().string());
-  bool ok = true;
-  for (std::size_t done = 0; ok && done < bytes.size();) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) ok = false; else done += static_cast<std::size_t>(n);
   }
-  struct stat old {};
-  mode_t mode = stat(hostPath.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
-  ok = ok && fchmod(fd, mode) == 0 && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
-  if (!ok || std::rename(tmpl.c_str(), hostPath.c_str()) != 0) {
-    std::remove(tmpl.c_str());
-    return fail("cannot write " + hostPath);
+  try {
+    SyncFolder(target);
+  } catch (const StepFailed& failed) {
+    if (error) *error = Describe(hostPath, failed.error);
+    return false;
+  }
+  return true;
+}
+
+bool AppendToFile(const std::string& hostPath, const std::string& bytes, std::string* error) {
+  int fd = -1;
+  off_t before = -1;
+  try {
+    fd = Step(hostPath, WriteStep::kOpen, [&] { return open(hostPath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC); });
+    before = lseek(fd, 0, SEEK_END);
+    WriteBlocks(fd, hostPath, bytes);
+    CloseChecked(fd);
+  } catch (const StepFailed& failed) {
+    if (fd >= 0) {
+      if (before >= 0) (void)!ftruncate(fd, before);  // back to the last whole append
+      close(fd);
+    }
+    if (error) *error = Describe(hostPath, failed.error);
+    return false;
   }
   return true;
 }
@@ -249,8 +350,15 @@ FolderLock::~FolderLock() {
   FolderLocks().erase(it);
 }
 
-void SetWriteFault(std::function<bool(const std::string&)> fault) {
-  writeFault = std::move(fault);
+void SetWriteFault(WriteFaultHook hook) { writeFault = std::move(hook); }
+
+WriteFaultHook FailWrites(WriteFault fault) {
+  auto reached = std::make_shared<int>(0);
+  return [fault = std::move(fault), reached](const std::string& hostPath, WriteStep step) {
+    if (step != fault.step || (fault.matches && !fault.matches(hostPath))) return 0;
+    ++*reached;
+    return fault.nth == 0 || *reached == fault.nth ? fault.error : 0;
+  };
 }
 
 }  // namespace platform

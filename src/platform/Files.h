@@ -3,11 +3,14 @@
 // Exports ProgramDirectory (the folder the program runs in), the resolution
 // of the system's backslash paths ("\data\kes8.dat") to host files with the
 // letter case ignored, whole-file reading, the atomic write (a temporary file
-// beside the target, renamed over it), and the private per-user "Windows
-// directory". Writes can be made to fail by a test through SetWriteFault.
+// beside the target, renamed over it), appending to a growing file, and the
+// private per-user "Windows directory". Writes can be made to fail by a test
+// at any step through SetWriteFault.
 // Pure C++ (std::filesystem); no Qt.
 #pragma once
 
+#include <cerrno>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,13 +38,29 @@ bool DirectoryExists(const std::string& hostPath);
 std::optional<std::string> ReadFileBytes(const std::string& hostPath);
 
 // Writes bytes to a temporary file beside hostPath and renames it over the
-// old file, so a failure at any moment leaves the old or the new file whole.
-// The temporary file is created exclusively under an unpredictable name. A
-// replaced file keeps its mode; a new one gets 0666 less the umask. On
-// failure returns false, leaves the old file untouched and, when error is
-// given, describes the failure there.
+// old file, so a failure at any moment leaves the old or the new file whole;
+// then the folder is synced so that the rename itself survives a power cut.
+// The temporary file is created exclusively under an unpredictable name that
+// carries the process number (".name.kt<pid>-XXXXXX"); one left behind by a
+// process that no longer runs (killed mid-save) is removed by the next save
+// to the same file. A replaced file keeps its mode; a new one gets 0666 less
+// the umask. On failure returns false, leaves the old file untouched and,
+// when error is given, describes the failure there ("the disk is full").
+// The one exception is a failed sync of the folder after the rename: the
+// new file is then in place but may not survive a power cut, and that is
+// reported as a failure too.
+// Every save of a whole file goes through here.
 bool WriteFileAtomic(const std::string& hostPath, const std::string& bytes,
                      std::string* error = nullptr);
+
+// Appends bytes to hostPath (which must exist): for files that grow while
+// the program runs, such as the Disk Capture File. The bytes reach the
+// system at once (they survive a crash of the program) but are not synced
+// to the disk, so that appending line by line stays cheap. On failure the
+// file is cut back to its length before the call, so it ends with the last
+// whole append, and false is returned with error as above.
+bool AppendToFile(const std::string& hostPath, const std::string& bytes,
+                  std::string* error = nullptr);
 
 bool RemoveFile(const std::string& hostPath);
 bool MakeDirectories(const std::string& hostPath);
@@ -82,8 +101,34 @@ class FolderLock {
   std::string folder_;
 };
 
-// Test hook: when set and it returns true for a path, writes to that path
-// fail as a full disk would.
-void SetWriteFault(std::function<bool(const std::string& hostPath)> fault);
+// ---- Fault injection ----------------------------------------------------------
+//
+// The one seam through which tests make writes fail. WriteFileAtomic and
+// AppendToFile ask the hook before each step of the system they take; a hook
+// that returns an errno value makes that step fail as the system would
+// (ENOSPC on kWrite is a full disk), 0 lets the step run. Data go out in
+// blocks of kWriteBlockBytes, one kWrite step each, so "the n-th write" of a
+// larger file is a block. A new save path that writes through these two
+// functions is covered by the seam without more work.
+enum class WriteStep { kOpen, kWrite, kSync, kRename, kSyncFolder };
+inline constexpr std::size_t kWriteBlockBytes = 4096;
+
+using WriteFaultHook = std::function<int(const std::string& hostPath, WriteStep step)>;
+
+// Installs the hook (nullptr removes it).
+void SetWriteFault(WriteFaultHook hook);
+
+// The usual hook: step fails with error the nth time it is reached (1 the
+// first time; 0 every time) on a path that `matches` accepts (every path
+// when it is empty). For example, the second write of every save fails as
+// a full disk:
+//   platform::SetWriteFault(platform::FailWrites({.step = platform::WriteStep::kWrite, .nth = 2}));
+struct WriteFault {
+  WriteStep step = WriteStep::kOpen;
+  int nth = 0;
+  int error = ENOSPC;
+  std::function<bool(const std::string& hostPath)> matches;
+};
+WriteFaultHook FailWrites(WriteFault fault);
 
 }  // namespace platform

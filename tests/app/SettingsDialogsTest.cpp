@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Harness.h"
+#include "WriteFaults.h"
 #include "model/OrbTables.h"
 #include "model/ChartRecord.h"
 #include "engine/ChartDate.h"
@@ -145,19 +146,24 @@ TEST_F(SettingsDialogsTest, SaveAsDefaultWritesTheCode) {
   EXPECT_EQ(FirstLine(folder.File("dat2/hs.dat")), "7");
 }
 
+// At every failure point of the writer: the old file whole and the reason told.
 TEST_F(SettingsDialogsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   std::filesystem::create_directories(folder.File("dat2"));
   std::ofstream(folder.File("dat2/hs.dat")) << "2\r\n";
-  platform::SetWriteFault([](const std::string& path) { return path.find("hs.dat") != std::string::npos; });
-  user.OnDialog("House Cusp Systems", [](int dialog) {
-    platform::PressControl(dialog, 108);
-    platform::PressControl(dialog, 110);
-    platform::PressControl(dialog, 111);
-  });
-  user.AnswerAlert("&Yes", "Save ");
-  user.AnswerAlert("&OK", "The Default House System Was Not Saved.");
-  app::DispatchCommand(121);
-  EXPECT_EQ(FirstLine(folder.File("dat2/hs.dat")), "2");
+  for (const kestrel_test::FailurePoint& point : kestrel_test::FailurePoints()) {
+    kestrel_test::FailSavesOf(folder.File("dat2/hs.dat").string(), point);
+    user.OnDialog("House Cusp Systems", [](int dialog) {
+      platform::PressControl(dialog, 108);
+      platform::PressControl(dialog, 110);
+      platform::PressControl(dialog, 111);
+    });
+    user.AnswerAlert("&Yes", "Save ");
+    user.AnswerAlert("&OK", "The Default House System Was Not Saved.");
+    app::DispatchCommand(121);
+    EXPECT_NE(user.Alerts().back().text.find(point.reason), std::string::npos) << point.id;
+    EXPECT_EQ(FirstLine(folder.File("dat2/hs.dat")), "2") << point.id;
+    EXPECT_TRUE(kestrel_test::NoTemporaryLeft(folder.File("dat2/hs.dat").string())) << point.id;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "WriteFaults.h"
 #include "model/AspectSet.h"
 #include "model/OrbSettings.h"
 #include "model/OrbTables.h"
@@ -412,13 +413,18 @@ TEST_F(SetupDialogsTest, LeavingWithoutYesKeepsTheFile) {
   }
 }
 
+// At every failure point of the writer: the old file whole and the reason told.
 TEST_F(SetupDialogsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
-  platform::SetWriteFault([](const std::string& path) { return path.find("kestrel.dat") != std::string::npos; });
-  user.AnswerAlert("   &Yes", kSaveQuestion);
-  user.AnswerAlert("&OK", "The Orb Settings Were Not Saved.");
-  EnterTwelveThen(user, [](int d) { platform::PressControl(d, 148); });
-  EXPECT_EQ(FileBytes(OrbFile()), orbFileBefore);
-  EXPECT_EQ(aspects::DefaultOrbs[2], 12) << "the entry stays in force for the run";
+  for (const kestrel_test::FailurePoint& point : kestrel_test::FailurePoints()) {
+    kestrel_test::FailSavesOf(OrbFile(), point);
+    user.AnswerAlert("   &Yes", kSaveQuestion);
+    user.AnswerAlert("&OK", "The Orb Settings Were Not Saved.");
+    EnterTwelveThen(user, [](int d) { platform::PressControl(d, 148); });
+    EXPECT_NE(user.Alerts().back().text.find(point.reason), std::string::npos) << point.id;
+    EXPECT_EQ(FileBytes(OrbFile()), orbFileBefore) << point.id;
+    EXPECT_TRUE(kestrel_test::NoTemporaryLeft(OrbFile())) << point.id;
+    EXPECT_EQ(aspects::DefaultOrbs[2], 12) << "the entry stays in force for the run";
+  }
 }
 
 }  // namespace

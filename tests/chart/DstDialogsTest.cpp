@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ChartDialogTest.h"
+#include "WriteFaults.h"
 #include "model/ChartRecord.h"
 #include "chart/DataEntryDialog.h"
 #include "chart/Dst.h"
@@ -332,15 +333,21 @@ TEST_F(DstDialogsTest, TheFirstFreeRecordOfTheBlockIsFilled) {
   EXPECT_EQ(third.hours, -1) << "the next free record stays free";
 }
 
+// At every failure point of the writer: the old database whole and the
+// reason told.
 TEST_F(DstDialogsTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
   const std::string before = RuleBytes();
   const std::string rulePath = platform::ProgramPath("\\data\\dst");
-  platform::SetWriteFault([rulePath](const std::string& path) { return path == rulePath; });
-  int dialog = 0;
-  user.AnswerAlert("&OK", " The Daylight Saving Database Was Not Updated.");
-  RunUpdate("UNITED KINGDOM", {"01 01 2041", "00 00", "01 03 2041", "00 00", "1"}, {}, dialog);
-  EXPECT_EQ(user.Alerts().back().icon, 3);
-  EXPECT_TRUE(RuleBytes() == before);
+  for (const kestrel_test::FailurePoint& point : kestrel_test::FailurePoints()) {
+    kestrel_test::FailSavesOf(rulePath, point);
+    int dialog = 0;
+    user.AnswerAlert("&OK", " The Daylight Saving Database Was Not Updated.");
+    RunUpdate("UNITED KINGDOM", {"01 01 2041", "00 00", "01 03 2041", "00 00", "1"}, {}, dialog);
+    EXPECT_EQ(user.Alerts().back().icon, 3) << point.id;
+    EXPECT_NE(user.Alerts().back().text.find(point.reason), std::string::npos) << point.id;
+    EXPECT_TRUE(RuleBytes() == before) << point.id;
+    EXPECT_TRUE(kestrel_test::NoTemporaryLeft(rulePath)) << point.id;
+  }
 }
 
 TEST_F(DstDialogsTest, NoRegionChosenEndsTheCommand) {

@@ -503,7 +503,7 @@ TEST_F(DstTest, MissingRuleFileIsNotUpdated) {
 TEST_F(DstTest, FailedWriteIsReportedAndKeepsTheOldFile) {
   WriteRules(Records({{1, 0, 0, -1}}));
   std::string before = RuleBytes();
-  platform::SetWriteFault([](const std::string&) { return true; });
+  platform::SetWriteFault(platform::FailWrites({.matches = [](const std::string&) { return true; }}));
   chart::DstWriteResult result =
       chart::WriteDstPeriod(*chart::ReadDstRegion("TEST  0001.1"), 33000, 33100, 1, 1990);
   EXPECT_EQ(result.status, chart::DstWriteStatus::kWriteFailed);

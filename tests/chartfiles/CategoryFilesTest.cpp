@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "ChartFilesTestSupport.h"
+#include "WriteFaults.h"
 #include "model/ChartRecord.h"
 #include "chart/Places.h"
 #include "chartfiles/CategoryFiles.h"
@@ -222,7 +223,8 @@ TEST_F(CategoryFilesTest, SavingAddsThePlaceOfTheChart) {
   EXPECT_EQ(ReadText(PlaceFile('Z')).size(), before.size() + chart::kPlaceRecordBytes);
 }
 
-// Each write that fails tells the user and leaves the old file whole.
+// Each write that fails, at every failure point of the writer, tells the
+// user why and leaves the old file whole with nothing beside it.
 TEST_F(CategoryFilesTest, AFailedWriteLeavesTheOldFile) {
   struct Row { const char* id; std::string file; std::function<bool()> write; } rows[] = {
       {"save into a category file", Family(), [] { return chartfiles::SaveChart(chartfiles::CategoryFile(1)); }},
@@ -234,13 +236,17 @@ TEST_F(CategoryFilesTest, AFailedWriteLeavesTheOldFile) {
   WriteText(folder.File("CHARTS/user").string(), "Old User\r\n");
   SetCurrentChart("Zed", kMunich, "Zyxland Point");
   for (const Row& row : rows) {
-    std::string before = ReadText(row.file);
-    ASSERT_FALSE(before.empty()) << row.id;
-    std::string faulted = std::filesystem::path(row.file).filename().string();
-    platform::SetWriteFault([&](const std::string& path) { return path.ends_with("/" + faulted); });
-    user.AnswerAlert("&OK", "could not be written:|the disk is full| |The old file is unchanged.");
-    EXPECT_FALSE(row.write()) << row.id;
-    EXPECT_EQ(ReadText(row.file), before) << row.id;
+    for (const kestrel_test::FailurePoint& point : kestrel_test::FailurePoints()) {
+      std::string before = ReadText(row.file);
+      ASSERT_FALSE(before.empty()) << row.id;
+      kestrel_test::FailSavesOf(row.file, point);
+      user.AnswerAlert("&OK", std::string("could not be written:|") + (point.error == ENOSPC ? point.reason : ""));
+      EXPECT_FALSE(row.write()) << row.id << ", " << point.id;
+      EXPECT_NE(user.Alerts().back().text.find(point.reason), std::string::npos) << row.id << ", " << point.id;
+      EXPECT_NE(user.Alerts().back().text.find("The old file is unchanged."), std::string::npos) << row.id;
+      EXPECT_EQ(ReadText(row.file), before) << row.id << ", " << point.id;
+      EXPECT_TRUE(kestrel_test::NoTemporaryLeft(row.file)) << row.id << ", " << point.id;
+    }
     platform::SetWriteFault(nullptr);
   }
 }

@@ -220,7 +220,7 @@ TEST_F(ChartFileDialogTest, CancelledSaveQuestionKeepsTheDialog) {
 TEST_F(ChartFileDialogTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   SetCurrentChart("Abbott Lee", kMunich, "MUNICH BA DE");
   std::string family = ReadText(Family());
-  platform::SetWriteFault([](const std::string& path) { return path.ends_with("/family"); });
+  platform::SetWriteFault(platform::FailWrites({.matches = [](const std::string& path) { return path.ends_with("/family"); }}));
   user.OnDialog("Save.. Abbott Lee", [](int dialog) { platform::PressControl(dialog, kSave); });
   user.AnswerAlert("&Save", "To:   Family File");
   user.AnswerAlert("&OK", "Save File :  |The chart file ");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "WriteFaults.h"
 #include "cli/AspectsCommand.h"
 #include "cli/CommandSupport.h"
 #include "model/Modes.h"
@@ -48,6 +49,24 @@ TEST(AspectsCommand, TextModeWritesTheInterpretations) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("SUN TRINE MOON  Orb of Influence - 16  Min's"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find(" SUMMARY:"), std::string::npos) << "the report form has no summary line";
+}
+
+// A text report whose lines cannot all be written (the disk full on the
+// report file's fifth line, or any other failure of an append) fails with
+// the reason instead of printing a cut-off report.
+TEST(AspectsCommand, AReportThatCannotBeWrittenFails) {
+  for (kestrel_test::FailurePoint point : kestrel_test::FailurePoints()) {
+    if (point.step != platform::WriteStep::kOpen && point.step != platform::WriteStep::kWrite) continue;
+    point.nth = 5;
+    platform::SetWriteFault(platform::FailWrites(
+        {.step = point.step, .nth = point.nth, .error = point.error,
+         .matches = [](const std::string& path) { return path.find("/temx-") != std::string::npos; }}));
+    const AspectsRun r = Aspects(Edinburgh({"--mode", "3", "--text"}));
+    platform::SetWriteFault(nullptr);
+    EXPECT_EQ(r.status, kDataError) << point.id;
+    EXPECT_NE(r.err.find("orrery aspects: cannot write the report file"), std::string::npos) << point.id << r.err;
+    EXPECT_EQ(r.out.find("SUN TRINE MOON"), std::string::npos) << point.id;
+  }
 }
 
 TEST(AspectsCommand, CompareModeNamesBothCharts) {

@@ -106,7 +106,7 @@ TEST_F(ColoursTest, MissingSchemeLeavesTheTable) {
 // A failed write keeps the old file whole.
 TEST_F(ColoursTest, FailedSaveKeepsTheOldFile) {
   std::string path = Write("old.col", std::string(84, '\x22'));
-  platform::SetWriteFault([](const std::string&) { return true; });
+  platform::SetWriteFault(platform::FailWrites({.matches = [](const std::string&) { return true; }}));
   FillTable(0x334455);
   EXPECT_FALSE(display::SaveColourFile(path));
   platform::SetWriteFault(nullptr);

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "Harness.h"
+#include "WriteFaults.h"
 #include "model/ChartRecord.h"
 #include "display/AspectLink.h"
 #include "model/Colours.h"
@@ -164,15 +165,25 @@ TEST_F(DisplayCommandsTest, SaveDisplayWritesTheEightyFourBytes) {
   EXPECT_EQ(*platform::ReadFileBytes(target.string()), display::ColourSchemeBytes());
 }
 
+// At every failure point of the writer: the old scheme file whole and the
+// failure told; a new one is not made at all.
 TEST_F(DisplayCommandsTest, AFailedSaveIsReported) {
-  fs::path target = folder.File("data/mine.col");
-  ChoosePopups(" Select Item ", {display::kSaveDisplayItem});
-  AnswerChoosers({target.string()});
-  platform::SetWriteFault([](const std::string&) { return true; });
-  user.AnswerAlert("OK", "Colour Scheme Not Saved");
-  app::DispatchCommand(508);
+  const fs::path fresh = folder.File("data/mine.col");
+  const fs::path old = folder.File("data/mono2.col");
+  const std::string oldBytes = *platform::ReadFileBytes(old.string());
+  for (const fs::path& target : {fresh, old}) {
+    for (const kestrel_test::FailurePoint& point : kestrel_test::FailurePoints()) {
+      ChoosePopups(" Select Item ", {display::kSaveDisplayItem});
+      AnswerChoosers({target.string()});
+      kestrel_test::FailSavesOf(target.string(), point);
+      user.AnswerAlert("OK", "Colour Scheme Not Saved");
+      app::DispatchCommand(508);
+      EXPECT_TRUE(kestrel_test::NoTemporaryLeft(target.string())) << point.id;
+    }
+  }
   platform::SetWriteFault(nullptr);
-  EXPECT_FALSE(fs::exists(target));
+  EXPECT_FALSE(fs::exists(fresh));
+  EXPECT_EQ(*platform::ReadFileBytes(old.string()), oldBytes);
 }
 
 TEST_F(DisplayCommandsTest, LoadColourSchemeLoadsTheChosenFile) {

@@ -3,13 +3,16 @@
 // Sections: the field rule; stored charts; places, zones and daylight
 // saving; colours and glyphs; interpretation texts; userprep's archive
 // lines; the installer's compressed files; the installation script; typed
-// birth data; printed text files and the ephemeris's typed step.
+// birth data; printed text files and the ephemeris's typed step; the
+// program's data files.
 #include "FuzzTargets.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +31,8 @@
 #include "model/Colours.h"
 #include "model/Glyphs.h"
 #include "model/ProgramData.h"
+#include "model/CastState.h"
+#include "model/PlanetaryDataLines.h"
 #include "model/ProgramState.h"
 #include "model/ReadField.h"
 #include "model/TimeZones.h"
@@ -230,9 +235,17 @@ bool LzExpandTarget(const std::string& bytes) {
 
 // Each line through the scan pass (the [CONTROL] and [COMPONENTS] keys; the
 // install pass copies and runs programs, which a fuzzer must not), every
-// box answered with its first button; the macros and the target path rule.
+// box answered with its first button but a box shown again at once, which
+// gets its last one (a user who stops retrying: the DISKBOX question repeats
+// until the label is right or Cancel is pressed); the macros and the target
+// path rule.
 bool InstallScriptTarget(const std::string& bytes) {
-  platform::SetAlertHook([](const platform::AlertRequest&) { return 1; });
+  auto previous = std::make_shared<platform::AlertRequest>();
+  platform::SetAlertHook([previous](const platform::AlertRequest& box) {
+    const bool again = box.text == previous->text && box.buttons == previous->buttons;
+    *previous = box;
+    return again ? static_cast<int>(box.buttons.size()) : 1;
+  });
   installer::Installer = installer::InstallerState{};
   for (const std::string& line : LinesOf(bytes)) {
     try {
@@ -310,7 +323,63 @@ bool StepDaysTarget(const std::string& bytes) {
   return true;
 }
 
-constexpr std::array<FuzzTarget, 17> kTargets{{
+// ---- The program's data files ------------------------------------------------
+
+// The staged element figures, put in force after a reset (which empties them).
+void FillElementTable() {
+  for (int i = 0; i < engine::kElementFileCount; ++i) model::ElementTable[i] = elements::kElementFigures[i].value;
+}
+
+// A chart cast and listed with the tables in force, as Data Entry's OK and
+// the Planetary Data listing do.
+void CastSampleChart() {
+  const chart::BirthEntryTexts texts{"Ann", "01 06 1990", "12 00", "LONDON", "51 30N", "000 05W", "0", "0W"};
+  const chart::BirthEntry entry = chart::ReadBirthEntry(texts, 0, chart::BirthTable{});
+  if (!entry.accepted) return;
+  chart::CommitBirthEntry(entry);
+  display::BuildPlanetaryData();
+}
+
+// The bytes as "\data\kes2.dat": a file of at least 185 values is taken bit
+// for bit and a chart is cast with it; a shorter one is refused and leaves
+// the table as it was.
+bool ElementFileTarget(const std::string& bytes) {
+  model::ResetProgramState();
+  FillElementTable();
+  const engine::PlanetElementTable before = model::ElementTable;
+  const std::size_t values = bytes.size() / 8;
+  if (model::LoadElementBytes(bytes)) return values < 185 && model::ElementTable == before;
+  if (values < 185) return false;
+  for (std::size_t k = 0; k < std::min(values, before.size()); ++k)
+    if (std::memcmp(&model::ElementTable[k], bytes.data() + 8 * k, 8) != 0) return false;
+  CastSampleChart();
+  return true;
+}
+
+// The bytes as "\data\kes8.dat": a refused file changes no table; the
+// tables of an accepted one cast and list a chart.
+bool Kes8Target(const std::string& bytes) {
+  model::ResetProgramState();
+  FillElementTable();
+  const engine::MonthTable monthsBefore = model::Cast.MonthLengths;
+  if (model::LoadProgramDataBytes(bytes))
+    return model::Cast.MonthLengths == monthsBefore && model::PlanetNames[1].empty();
+  CastSampleChart();
+  return true;
+}
+
+// The bytes as "\data\header.txt": an accepted file gives 19 titles, none
+// holding a line end; a refused one leaves the titles as they were.
+bool HeaderTextTarget(const std::string& bytes) {
+  model::ResetProgramState();
+  model::ProfileHeaderLines[0] = "kept";
+  if (model::LoadHeaderBytes(bytes)) return model::ProfileHeaderLines[0] == "kept";
+  for (const std::string& line : model::ProfileHeaderLines)
+    if (line.find('\n') != std::string::npos) return false;
+  return true;
+}
+
+constexpr std::array<FuzzTarget, 20> kTargets{{
     {"readfield", ReadFieldTarget},
     {"chartline", ChartLineTarget},
     {"placerecord", PlaceRecordTarget},
@@ -328,6 +397,9 @@ constexpr std::array<FuzzTarget, 17> kTargets{{
     {"placezone", PlaceZoneTarget},
     {"printtext", PrintTextTarget},
     {"stepdays", StepDaysTarget},
+    {"elementfile", ElementFileTarget},
+    {"kes8", Kes8Target},
+    {"headertxt", HeaderTextTarget},
 }};
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Harness.h"
 #include "InstallerTestSupport.h"
+#include "WriteFaults.h"
 #include "installer/InstallerFiles.h"
 #include "installer/InstallerState.h"
 #include "installer/Script.h"
@@ -62,6 +63,30 @@ TEST(ScriptFiles, MissingOrCorruptSourceAbortsThePass) {
     EXPECT_TRUE(Installer.abort) << row.id;
     EXPECT_FALSE(fs::exists(folders.Target() / "out")) << row.id << ": no half-written file";
     EXPECT_FALSE(fs::exists(folders.Target() / "later")) << row.id << ": the pass stops";
+  }
+}
+
+// A copy that cannot be written, plain or expanded, at every failure point
+// of the writer: the box names the target, the pass stops, and the old
+// target stays whole with nothing beside it.
+TEST(ScriptFiles, ACopyThatCannotBeWrittenKeepsTheOldTarget) {
+  for (const char* source : {"\\SRC\\PLAIN.TXT", "\\SRC\\PACKED.DAT"}) {
+    for (const kestrel_test::FailurePoint& point : kestrel_test::FailurePoints()) {
+      InstallerFolders folders;
+      WriteAll(folders.Disk() / "SRC" / "plain.txt", "plain bytes\r\n");
+      WriteAll(folders.Disk() / "SRC" / "packed.dat", platform::LzCompress(std::string(5000, 'k')));
+      WriteAll(folders.Target() / "out.txt", "old target");
+      folders.WriteScript(std::string("[COMPONENTS]\r\n1=1,Main\r\n[Main]\r\n+Dout.txt=") + source +
+                          "\r\n+Dlater=\\SRC\\PLAIN.TXT\r\n");
+      kestrel_test::FailSavesOf((folders.Target() / "out.txt").string(), point);
+      folders.user.AnswerAlert("&OK", "File error|Cannot create target file");
+      folders.RunPasses();
+      platform::SetWriteFault(nullptr);
+      EXPECT_TRUE(Installer.abort) << source << ", " << point.id;
+      EXPECT_EQ(ReadAll(folders.Target() / "out.txt"), "old target") << source << ", " << point.id;
+      EXPECT_TRUE(kestrel_test::NoTemporaryLeft((folders.Target() / "out.txt").string())) << source << ", " << point.id;
+      EXPECT_FALSE(fs::exists(folders.Target() / "later")) << source << ", " << point.id << ": the pass stops";
+    }
   }
 }
 
@@ -129,6 +154,37 @@ TEST(ScriptText, WriteWinIniEmptyKeyDeletesTheSectionEmptyValueTheKey) {
   EXPECT_EQ(platform::GetPrivateProfileString("Set", "Mode", "", (folders.Target() / "kestrel.ini").string()), "on");
 }
 
+// Each text-file and INI edit at every failure point of the writer: the
+// old file stays whole and the file error box names it.
+TEST(ScriptText, AFailedEditKeepsTheOldFileAndSaysSo) {
+  struct Row {
+    const char* id;
+    const char* command;
+    const char* file;  // below the target folder; nullptr: WIN.INI
+    const char* told;
+  } rows[] = {
+      {"add", "ADD=+Dconfig.sys,DEVICE=B", "config.sys", "Could not write text file"},
+      {"delete", "DELETE=+Dconfig.sys,DEVICE=A", "config.sys", "Could not write text file"},
+      {"my ini", "WRITEMYINI=Set,Mode,on,+Dkestrel.ini", "kestrel.ini", "Could not write profile file"},
+      {"win.ini", "WRITEWININI=Kestrel,Dir,+D", nullptr, "Could not write profile file, WIN.INI"},
+  };
+  for (const Row& row : rows) {
+    for (const kestrel_test::FailurePoint& point : kestrel_test::FailurePoints()) {
+      InstallerFolders folders;
+      const fs::path file = row.file ? folders.Target() / row.file : fs::path(platform::WinIniPath());
+      const std::string before = "DEVICE=A\r\n[Set]\r\nMode=off\r\n";
+      WriteAll(file, before);
+      folders.WriteScript(std::string("[TEXT]\r\n") + row.command + "\r\n");
+      kestrel_test::FailSavesOf(file.string(), point);
+      folders.user.AnswerAlert("&OK", std::string("File error|") + row.told);
+      folders.RunPasses();
+      platform::SetWriteFault(nullptr);
+      EXPECT_EQ(ReadAll(file), before) << row.id << ", " << point.id;
+      EXPECT_TRUE(kestrel_test::NoTemporaryLeft(file.string())) << row.id << ", " << point.id;
+    }
+  }
+}
+
 TEST(ScriptRun, WinExecStartsOnlyForModesZeroToTwo) {
   InstallerFolders folders;
   fs::path marker = folders.Target() / "ran";
@@ -151,6 +207,36 @@ TEST(ScriptLog, SlashLWritesSectionsCommandsAndTheEnd) {
   for (const char* part : {"Processing component data...", "Size =        5 Name = Main", "Processing directories...",
                            "MkDir = ", "Copying [Main] file section...", "Size = 5 [0]", "Installation complete..."})
     EXPECT_NE(log.find(part), std::string::npos) << part << "\n" << log;
+}
+
+// A log that cannot be opened for the install pass ends the installer;
+// one whose lines later fail (the disk full) keeps what it had.
+TEST(ScriptLog, ALogThatCannotBeWrittenEndsTheInstallOrStops) {
+  for (const kestrel_test::FailurePoint& point : kestrel_test::FailurePoints()) {
+    if (point.step != platform::WriteStep::kOpen) continue;
+    InstallerFolders folders;
+    Installer.logging = true;
+    folders.WriteScript("[COMPONENTS]\r\n1=5,Main\r\n");
+    installer::ReadScript(installer::Pass::Scan);
+    folders.AimAtTarget();
+    kestrel_test::FailSavesOf(installer::LogHostPath(), point);
+    folders.user.AnswerAlert("&OK", "File error|Could not open logging file");
+    EXPECT_THROW(installer::ReadScript(installer::Pass::Install), installer::InstallerEnd) << point.id;
+    platform::SetWriteFault(nullptr);
+  }
+  InstallerFolders folders;
+  Installer.logging = true;
+  folders.WriteScript("[COMPONENTS]\r\n1=5,Main\r\n[DIRECTORIES]\r\nMKDIR=+Dd\r\n");
+  installer::ReadScript(installer::Pass::Scan);
+  folders.AimAtTarget();
+  const std::string before = ReadAll(installer::LogHostPath());
+  kestrel_test::FailSavesOf(installer::LogHostPath(), {"disk full", platform::WriteStep::kWrite, 2, ENOSPC, ""});
+  installer::ReadScript(installer::Pass::Install);
+  platform::SetWriteFault(nullptr);
+  const std::string log = ReadAll(installer::LogHostPath());
+  EXPECT_TRUE(log.starts_with(before)) << log;
+  EXPECT_EQ(log.find("Installation complete..."), std::string::npos) << "nothing after the failed line";
+  EXPECT_NE(log.find("Processing directories..."), std::string::npos) << "the line before it is kept";
 }
 
 TEST(ScriptFailures, MissingScriptEndsTheInstaller) {

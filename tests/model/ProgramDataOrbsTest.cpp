@@ -161,9 +161,8 @@ TEST_F(OrbFile, FailedSaveKeepsTheOldFile) {
   const std::string old = Lines(kSample);
   Write(kOrbFile, old);
   aspects::DefaultOrbs.fill(4);
-  platform::SetWriteFault([](const std::string& path) {
-    return path.find("kestrel.dat") != std::string::npos;
-  });
+  platform::SetWriteFault(platform::FailWrites(
+      {.matches = [](const std::string& path) { return path.find("kestrel.dat") != std::string::npos; }}));
   model::DataFileError error = aspects::SaveOrbs();
   platform::SetWriteFault(nullptr);
   ASSERT_TRUE(error);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "OutputFixture.h"
+#include "WriteFaults.h"
 #include "model/Glyphs.h"
 #include "app/Dispatch.h"
 #include "app/Startup.h"
@@ -86,6 +87,45 @@ TEST_F(CaptureFileTest, AFileThatCannotBeCreatedIsSaidAndLeftClosed) {
   app::DispatchCommand(107);
   EXPECT_FALSE(output::CaptureOpen);
   EXPECT_EQ(platform::MenuItemText(107), "&Open Disk Capture File");
+}
+
+// Replacing an existing capture file that cannot be written, at every
+// failure point of the writer that an empty new file reaches (it has no
+// write step): the old file stays whole and it is said.
+TEST_F(CaptureFileTest, AReplacementThatFailsKeepsTheOldFile) {
+  WriteFile("ascii/capture.TXT", "kept\r\n");
+  for (const kestrel_test::FailurePoint& point : kestrel_test::FailurePoints()) {
+    if (point.step == platform::WriteStep::kWrite) continue;
+    kestrel_test::FailSavesOf(CapturePath(), point);
+    user.AnswerAlert(" Yes  ", " Open Disk Capture File| for ASCII Output?");
+    chosen.push_back(CapturePath());
+    user.AnswerAlert("Yes", "Replace Existing File?");
+    user.AnswerAlert("&OK", " The Disk Capture File| could not be created.");
+    app::DispatchCommand(107);
+    EXPECT_FALSE(output::CaptureOpen) << point.id;
+    EXPECT_EQ(ReadFile(CapturePath()), "kept\r\n") << point.id;
+    EXPECT_TRUE(kestrel_test::NoTemporaryLeft(CapturePath())) << point.id;
+  }
+}
+
+// A line that cannot be appended (the third one fails at each failure point
+// of an append) is said; the file is closed with every line before it
+// whole, and later lines do not ask again.
+TEST_F(CaptureFileTest, ALineThatCannotBeWrittenIsSaidAndClosesTheFile) {
+  for (kestrel_test::FailurePoint point : kestrel_test::FailurePoints()) {
+    if (point.step != platform::WriteStep::kOpen && point.step != platform::WriteStep::kWrite) continue;
+    OpenCapture();
+    point.nth = 3;  // each line is one open and one write
+    kestrel_test::FailSavesOf(CapturePath(), point);
+    user.AnswerAlert("&OK", " The Disk Capture File| could not be written:|");
+    for (const char* line : {"first", "second", "third", "fourth"}) output::WriteCaptureLine(line);
+    platform::SetWriteFault(nullptr);
+    EXPECT_NE(user.Alerts().back().text.find(point.reason), std::string::npos) << point.id;
+    EXPECT_FALSE(output::CaptureOpen) << point.id;
+    EXPECT_EQ(platform::MenuItemText(107), "&Open Disk Capture File") << point.id;
+    EXPECT_EQ(ReadFile(CapturePath()), "first\r\nsecond\r\n") << point.id;
+    std::filesystem::remove(CapturePath());
+  }
 }
 
 // The capture file receives every line of a report, the last one included,

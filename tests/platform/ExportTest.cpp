@@ -13,6 +13,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Export.h"
+#include "WriteFaults.h"
 #include "platform/Files.h"
 
 namespace {
@@ -26,7 +27,10 @@ class ExportTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     root = tmpl;
   }
-  void TearDown() override { fs::remove_all(root); }
+  void TearDown() override {
+    platform::SetWriteFault(nullptr);
+    fs::remove_all(root);
+  }
   static platform::Bitmap Picture() { return platform::Bitmap(640, 480, platform::Colour{200, 30, 30}); }
   static std::string Read(const fs::path& path) {
     return platform::ReadFileBytes(path.string()).value_or("<missing>");
@@ -57,6 +61,24 @@ TEST_F(ExportTest, AFailedWriteKeepsTheOldPictureAndIsReported) {
   for (const auto& entry : fs::directory_iterator(root))
     EXPECT_TRUE(entry.path().filename() == "chart.pdf" || entry.path().filename() == "chart.png")
         << "left behind: " << entry.path();
+}
+
+// Both forms at every failure point of the writer: the old picture whole,
+// nothing left beside it, the reason given.
+TEST_F(ExportTest, EveryWriteFailureKeepsTheOldPicture) {
+  for (const char* name : {"chart.pdf", "chart.png"}) {
+    const fs::path out = root / name;
+    std::ofstream(out) << "old picture";
+    for (const kestrel_test::FailurePoint& point : kestrel_test::FailurePoints()) {
+      kestrel_test::FailSavesOf(out.string(), point);
+      std::string error;
+      EXPECT_FALSE(platform::WritePicture(Picture(), out.string(), &error)) << name << ", " << point.id;
+      EXPECT_NE(error.find(point.reason), std::string::npos) << name << ", " << point.id << ": " << error;
+      EXPECT_EQ(Read(out), "old picture") << name << ", " << point.id;
+      EXPECT_TRUE(kestrel_test::NoTemporaryLeft(out.string())) << name << ", " << point.id;
+    }
+  }
+  platform::SetWriteFault(nullptr);
 }
 
 TEST_F(ExportTest, PicturesAreWrittenWhole) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,7 @@
 
 #include "platform/FileLines.h"
 #include "platform/Files.h"
+#include "WriteFaults.h"
 
 namespace {
 
@@ -83,13 +86,92 @@ TEST_F(FilesTest, NewFilesFollowTheUmask) {
   EXPECT_EQ(st.st_mode & 0777, 0604u);
 }
 
+// Every failure point of a save, on a file of three blocks so that the
+// later writes can fail too: the old file stays whole, nothing is left
+// beside it and the reason is given.
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndSaysWhy) {
-  std::string path = (root / "DATA" / "Kes8.Dat").string();
-  platform::SetWriteFault([](const std::string&) { return true; });
-  std::string error;
-  EXPECT_FALSE(platform::WriteFileAtomic(path, "lost", &error));
-  EXPECT_FALSE(error.empty());
+  std::vector<kestrel_test::FailurePoint> points = kestrel_test::FailurePoints();
+  points.push_back({"F7 disk full on the second write", platform::WriteStep::kWrite, 2, ENOSPC, "the disk is full"});
+  points.push_back({"F8 write error on the last write", platform::WriteStep::kWrite, 3, EIO, "Input/output error"});
+  const std::string path = (root / "DATA" / "Kes8.Dat").string();
+  const std::string bytes(2 * platform::kWriteBlockBytes + 10, 'n');
+  for (const kestrel_test::FailurePoint& point : points) {
+    kestrel_test::FailSavesOf(path, point);
+    std::string error;
+    EXPECT_FALSE(platform::WriteFileAtomic(path, bytes, &error)) << point.id;
+    EXPECT_NE(error.find(point.reason), std::string::npos) << point.id << ": " << error;
+    EXPECT_EQ(platform::ReadFileBytes(path).value(), "x") << point.id;
+    EXPECT_TRUE(kestrel_test::NoTemporaryLeft(path)) << point.id;
+  }
+  platform::SetWriteFault(nullptr);
+  EXPECT_TRUE(platform::WriteFileAtomic(path, bytes)) << "the next save goes through";
+  EXPECT_EQ(platform::ReadFileBytes(path).value(), bytes);
+}
+
+// The steps of a save in order: the folder is synced after the rename, so
+// the new name is on the disk when the save reports success.
+TEST_F(FilesTest, TheFolderIsSyncedAfterTheRename) {
+  using platform::WriteStep;
+  std::vector<WriteStep> steps;
+  platform::SetWriteFault([&](const std::string&, WriteStep step) {
+    steps.push_back(step);
+    return 0;
+  });
+  ASSERT_TRUE(platform::WriteFileAtomic((root / "DATA" / "Kes8.Dat").string(),
+                                        std::string(platform::kWriteBlockBytes + 1, 'n')));
+  EXPECT_EQ(steps, (std::vector<WriteStep>{WriteStep::kOpen, WriteStep::kWrite, WriteStep::kWrite, WriteStep::kSync,
+                                           WriteStep::kRename, WriteStep::kSyncFolder}));
+}
+
+// A save killed between two writes leaves the old file whole and its
+// temporary file behind; the next save of the same file removes it. A
+// temporary file of a running process, and those of other files, stay.
+TEST_F(FilesTest, ASaveRemovesTheTemporaryFileOfAKilledSave) {
+  const fs::path folder = root / "DATA";
+  const std::string path = (folder / "Kes8.Dat").string();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::SetWriteFault([](const std::string&, platform::WriteStep step) {
+      if (step == platform::WriteStep::kWrite) {
+        static int writes = 0;
+        if (++writes == 2) raise(SIGKILL);
+      }
+      return 0;
+    });
+    platform::WriteFileAtomic(path, std::string(3 * platform::kWriteBlockBytes, 'n'));
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save was killed";
+  EXPECT_FALSE(kestrel_test::NoTemporaryLeft(path)) << "the killed save left its temporary file";
   EXPECT_EQ(platform::ReadFileBytes(path).value(), "x");
+  const fs::path running = folder / (".Kes8.Dat.kt" + std::to_string(getppid()) + "-Xy34Zw");
+  const fs::path other = folder / (".Other.kt" + std::to_string(child) + "-Ab12Cd");
+  for (const fs::path& left : {running, other}) std::ofstream(left) << "half a save";
+  ASSERT_TRUE(platform::WriteFileAtomic(path, "whole"));
+  EXPECT_TRUE(fs::exists(running)) << "the save of a running process is left alone";
+  fs::remove(running);
+  EXPECT_TRUE(kestrel_test::NoTemporaryLeft(path));
+  EXPECT_TRUE(fs::exists(other));
+  EXPECT_EQ(platform::ReadFileBytes(path).value(), "whole");
+}
+
+// A growing file keeps every whole append: a failed one is cut off again.
+TEST_F(FilesTest, AFailedAppendKeepsWhatWasThere) {
+  const std::string path = (root / "DATA" / "Kes8.Dat").string();
+  ASSERT_TRUE(platform::AppendToFile(path, "line 1\r\n"));
+  const std::string twoBlocks(2 * platform::kWriteBlockBytes, 'n');
+  for (const kestrel_test::FailurePoint& point :
+       {kestrel_test::FailurePoints()[0], kestrel_test::FailurePoints()[2],
+        kestrel_test::FailurePoint{"second block", platform::WriteStep::kWrite, 2, ENOSPC, "the disk is full"}}) {
+    kestrel_test::FailSavesOf(path, point);
+    std::string error;
+    EXPECT_FALSE(platform::AppendToFile(path, twoBlocks, &error)) << point.id;
+    EXPECT_NE(error.find(point.reason), std::string::npos) << point.id << ": " << error;
+    EXPECT_EQ(platform::ReadFileBytes(path).value(), "xline 1\r\n") << point.id;
+  }
 }
 
 TEST_F(FilesTest, AWriteIntoAMissingFolderFails) {

@@ -10,6 +10,7 @@
 
 #include "Harness.h"
 #include "PrintTestSupport.h"
+#include "WriteFaults.h"
 #include "app/Dispatch.h"
 #include "model/ChartRecord.h"
 #include "display/Geometry.h"
@@ -163,14 +164,19 @@ TEST_F(DynamicPrintTest, ACancelledPrintDialogPrintsNothing) {
   EXPECT_FALSE(display::PrintState.printing);
 }
 
-// A PDF that cannot be written (a full disk) leaves no file and says so.
+// A PDF that cannot be written, at any step of its save, leaves no file
+// and says so.
 TEST_F(DynamicPrintTest, AFailedWriteIsReported) {
-  platform::SetWriteFault([this](const std::string& path) { return path == pdf.string(); });
-  AnswerOptions({kOk});
-  user.AnswerAlert("&OK", "Printer Problem 0");
-  app::DispatchCommand(105);
-  platform::SetWriteFault(nullptr);
-  EXPECT_FALSE(std::filesystem::exists(pdf));
+  for (const FailurePoint& point : FailurePoints()) {
+    FailSavesOf(pdf.string(), point);
+    AnswerOptions({kOk});
+    user.AnswerAlert("&OK", "Printer Problem 0");
+    app::DispatchCommand(105);
+    platform::SetWriteFault(nullptr);
+    EXPECT_FALSE(std::filesystem::exists(pdf)) << point.id;
+    EXPECT_TRUE(NoTemporaryLeft(pdf.string())) << point.id;
+  }
+  EXPECT_EQ(user.Alerts().size(), FailurePoints().size());
 }
 
 }  // namespace
