@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "app/CommandTable.h"
 #include "app/Dispatch.h"
 
 namespace {
@@ -44,6 +45,43 @@ constexpr HelpItem kHelpItems[] = {
 constexpr int kContentsContext = 1013;
 
 std::string TopicName(int context) { return std::to_string(context) + ".html"; }
+
+// The topic that describes each menu of the menu bar.
+struct MenuTopic {
+  app::Menu menu;
+  int context;
+};
+constexpr MenuTopic kMenuTopics[] = {
+    {app::Menu::File, 1026},   {app::Menu::Options, 1049}, {app::Menu::Aspects, 1004},
+    {app::Menu::Progression, 1055}, {app::Menu::Motion, 1044}, {app::Menu::Search, 1061},
+    {app::Menu::Misc, 1043},   {app::Menu::TextEdit, 1024}, {app::Menu::Windows, 1072},
+    {app::Menu::Help, 1013},
+};
+
+// A text with its tags removed, "&amp;" read as "&" and every run of blanks
+// and line ends made one blank, so that a label broken across source lines
+// or written with aligning blanks is still found.
+std::string PlainWords(const std::string& text) {
+  std::string plain;
+  bool inTag = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '<') inTag = true;
+    if (inTag) {
+      if (c == '>') inTag = false;
+      continue;
+    }
+    if (text.compare(i, 5, "&amp;") == 0) {
+      plain += '&';
+      i += 4;
+      continue;
+    }
+    const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
+    if (blank && (plain.empty() || plain.back() == ' ')) continue;
+    plain += blank ? ' ' : c;
+  }
+  return plain;
+}
 
 std::optional<std::string> ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -147,6 +185,26 @@ TEST_F(HelpTopics, EveryLinkLeadsToAnInstalledTopic) {
       }
       EXPECT_TRUE(fs::is_regular_file(HelpFolder() / *target))
           << "topic " << topic << ": link \"" << link << "\" leads to a missing topic";
+    }
+  }
+}
+
+// Every item and title of a menu, as the menu shows it, is named in the
+// topic of that menu. The three chart items of the Options menu are left
+// out: the menu shows the chart names in their place ("Cur :", "Res :",
+// "User:").
+TEST_F(HelpTopics, EveryMenuItemIsNamedInItsMenusTopic) {
+  for (const MenuTopic& topic : kMenuTopics) {
+    auto html = ReadText(HelpFolder() / TopicName(topic.context));
+    ASSERT_TRUE(html.has_value()) << "topic " << TopicName(topic.context) << " is missing";
+    const std::string words = PlainWords(*html);
+    for (const app::CommandRow& row : app::CommandRows()) {
+      if (row.menu != topic.menu || row.entry == app::Entry::Separator) continue;
+      if (row.id >= 117 && row.id <= 119) continue;
+      const std::string label = PlainWords(app::CommandName(row));
+      if (label.empty()) continue;
+      EXPECT_NE(words.find(label), std::string::npos)
+          << "topic " << TopicName(topic.context) << " does not name the item \"" << label << "\" (" << row.id << ")";
     }
   }
 }
