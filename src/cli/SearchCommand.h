@@ -1,6 +1,6 @@
 // SearchCommand.h: the `orrery search` command-line verb.
 //
-// orrery search transit|progressed|solararc|lunar|tertiary|aspectarian
+// orrery search transit|progressed|solararc|lunar|tertiary|midpoint|arabic|aspectarian
 //               --from TEXT --to TEXT <the chart options of orrery chart>
 //               [--user-settings] [--houses-ingress] [--text] [--filter 0|1|2]
 //               [--progressed-to-progressed]
@@ -12,8 +12,7 @@
 // --user-settings (then every point and aspect is on, as at start-up).
 // The flags stand for "Include Houses", "Include Text", the aspect
 // filter (0 harmonious, 1 adverse, 2 all) and "Progressed to Progressed".
-// Standard output gets the report's lines and nothing else. midpoint and
-// arabic are named but not available in this version (exit status 2).
+// Standard output gets the report's lines and nothing else.
 // Exit status as for `orrery chart`; an unreadable date gives "Date Error?"
 // and 2.
 #pragma once

@@ -52,6 +52,9 @@ bool PrinterBox() {
     }
   }
   if (!deviceChosen) PrinterDevice = platform::DefaultPrinter();
+  // A system without a default printer still prints: the print dialog
+  // offers its printers and a PDF file.
+  if (!deviceChosen && !PrinterDevice) PrinterDevice = platform::ChoosePrinter();
   return true;
 }
 

@@ -177,14 +177,25 @@ TEST_F(TextPrintTest, CancelInTheBoxPrintsNothing) {
   EXPECT_FALSE(services::Abandon) << "cleared at the end of the print";
 }
 
-// Without a print dialog the default printer is taken; a system without
-// printers says so instead of printing nothing in silence.
+// Without a print dialog the default printer is taken; without a default
+// printer "&Print" opens the print dialog (a PDF file here), and when that
+// is cancelled too the print says so instead of printing nothing in silence.
+TEST_F(TextPrintTest, WithoutADefaultPrinterThePrintDialogIsOffered) {
+  ShowReportOf({"one line"});
+  user.AnswerAlert("&Print");
+  app::DispatchCommand(105);
+  EXPECT_EQ(printDialogs, 1);
+  EXPECT_NE(PdfText(pdf.string()).find("one line"), std::string::npos);
+}
+
 TEST_F(TextPrintTest, NoPrinterAtAllIsSaid) {
+  platform::SetChooserHook([](const platform::ChooserRequest&) -> std::optional<std::string> { return std::nullopt; });
   ShowReportOf({"one line"});
   user.AnswerAlert("&Print");
   user.AnswerAlert("Cancel", "Printer Problems !");
   app::DispatchCommand(105);
   EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(user.Alerts().size(), 2u);
 }
 
 TEST_F(TextPrintTest, AChosenFontIsScaledToTheDocumentWidthOnYes) {
