@@ -17,6 +17,7 @@ constexpr std::size_t kFewestMomentsPerCore = 256;
 }  // namespace
 
 int CastCoresFor(std::size_t moments) {
+  if (model::Program.cast.FastMode) return 1;
   const int threads = model::Program.search.CastThreads;
   const int wanted = threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   return static_cast<int>(std::clamp<std::size_t>(moments / kFewestMomentsPerCore, 1, static_cast<std::size_t>(wanted)));

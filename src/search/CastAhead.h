@@ -3,8 +3,8 @@
 // searches and the ephemeris).
 //
 // Exports CastCoresFor (how many cores a block of moments is split over:
-// Search.CastThreads, 0 meaning every core, and never fewer than 256
-// moments a core) and CastAhead (the positions of each moment).
+// Search.CastThreads, 0 meaning every core, never fewer than 256 moments a
+// core, one in fast mode) and CastAhead (the positions of each moment).
 #pragma once
 
 #include <cstddef>
@@ -15,7 +15,10 @@
 
 namespace search {
 
-// The cores a block of `moments` moments is cast on, at least 1.
+// The cores a block of `moments` moments is cast on, at least 1. In fast
+// mode one: its casts leave the outer planets' motion and retrograde flags
+// out in the years of the second method, so a cast there carries them from
+// the cast before, which only one core casting in order reproduces.
 int CastCoresFor(std::size_t moments);
 
 // The positions chart::CastPositions finds for each moment, the block split
@@ -23,8 +26,8 @@ int CastCoresFor(std::size_t moments);
 // starting from the positions the Current chart holds now, so an entry a
 // cast leaves out keeps that value: the result is that of one core casting
 // every moment after the other whenever the casts of the block all write
-// the same entries (any settings but fast mode, whose outer planets keep
-// their motion only in the years of the main method). Changes no table.
+// the same entries, which CastCoresFor's number of cores ensures. Changes
+// no table.
 std::vector<engine::ChartPositions> CastAhead(const std::vector<chart::UtTable>& moments, int cores);
 
 }  // namespace search

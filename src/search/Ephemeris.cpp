@@ -161,16 +161,12 @@ UtTable RowUt(double t, engine::MonthTable& months) {
   return ut;
 }
 
-// The charts of the rows at these times, cast side by side. In fast mode
-// the outer planets' motion and retrograde flags are left out of some
-// years' casts and carried from the row before, which a row shows, so
-// those runs are cast on one core.
+// The charts of the rows at these times, cast side by side.
 std::vector<RowCast> CastRows(const std::vector<double>& times) {
   std::vector<UtTable> moments;
   engine::MonthTable months = model::Cast.MonthLengths;
   for (double t : times) moments.push_back(RowUt(t, months));
-  const int cores = model::Cast.FastMode ? 1 : CastCoresFor(moments.size());
-  const std::vector<engine::ChartPositions> positions = CastAhead(moments, cores);
+  const std::vector<engine::ChartPositions> positions = CastAhead(moments, CastCoresFor(moments.size()));
   std::vector<RowCast> rows(times.size());
   for (std::size_t k = 0; k < rows.size(); ++k) rows[k] = {moments[k], positions[k]};
   return rows;
