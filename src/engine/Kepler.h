@@ -6,6 +6,8 @@
 // the direction switch). Radians throughout.
 #pragma once
 
+#include <array>
+
 namespace engine {
 
 struct KeplerSolution {
@@ -27,6 +29,12 @@ double TrueAnomalyFactor(double eccentricity);
 // SolveKepler with the factor given, for several solutions of one orbit.
 KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double tolerance,
                            double trueAnomalyFactor);
+
+// SolveKepler for two mean anomalies of one orbit (a moment and a moment
+// soon after), the two iterations run side by side: each sees the steps it
+// would see alone, so each solution is SolveKepler's to the bit.
+std::array<KeplerSolution, 2> SolveKeplerPair(const std::array<double, 2>& meanAnomaly, double eccentricity,
+                                              double tolerance, double trueAnomalyFactor);
 
 inline constexpr int kToEquatorial = 1;
 inline constexpr int kToEcliptic = -1;
