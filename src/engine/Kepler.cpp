@@ -27,23 +27,24 @@ KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double toler
   return {e, v};
 }
 
-std::array<KeplerSolution, 2> SolveKeplerPair(const std::array<double, 2>& meanAnomaly, double eccentricity,
-                                              double tolerance, double trueAnomalyFactor) {
+std::array<KeplerSolution, 2> SolveKeplerPair(const KeplerPair& meanAnomaly, const KeplerPair& eccentricity,
+                                              double tolerance, const KeplerPair& trueAnomalyFactor) {
   std::array<double, 2> e = meanAnomaly;
   std::array<bool, 2> done{false, false};
   for (int step = 0; step < kKeplerStepLimit && !(done[0] && done[1]); ++step) {
     for (std::size_t i = 0; i < 2; ++i) {
       if (done[i]) continue;
-      const double d = e[i] - eccentricity * std::sin(e[i]) - meanAnomaly[i];
+      const double d = e[i] - eccentricity[i] * std::sin(e[i]) - meanAnomaly[i];
       if (std::fabs(d) <= tolerance || std::isnan(d)) {
         done[i] = true;
         continue;
       }
-      e[i] -= d / (1.0 - eccentricity * std::cos(e[i]));
+      e[i] -= d / (1.0 - eccentricity[i] * std::cos(e[i]));
     }
   }
   std::array<KeplerSolution, 2> out{};
-  for (std::size_t i = 0; i < 2; ++i) out[i] = {e[i], 2.0 * std::atan(trueAnomalyFactor * std::tan(e[i] / 2.0))};
+  for (std::size_t i = 0; i < 2; ++i)
+    out[i] = {e[i], 2.0 * std::atan(trueAnomalyFactor[i] * std::tan(e[i] / 2.0))};
   return out;
 }
 

@@ -30,11 +30,12 @@ double TrueAnomalyFactor(double eccentricity);
 KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double tolerance,
                            double trueAnomalyFactor);
 
-// SolveKepler for two mean anomalies of one orbit (a moment and a moment
-// soon after), the two iterations run side by side: each sees the steps it
-// would see alone, so each solution is SolveKepler's to the bit.
-std::array<KeplerSolution, 2> SolveKeplerPair(const std::array<double, 2>& meanAnomaly, double eccentricity,
-                                              double tolerance, double trueAnomalyFactor);
+// SolveKepler for two orbits (or two mean anomalies of one orbit), each
+// with its factor, the two iterations run side by side: each sees the steps
+// it would see alone, so each solution is SolveKepler's to the bit.
+using KeplerPair = std::array<double, 2>;
+std::array<KeplerSolution, 2> SolveKeplerPair(const KeplerPair& meanAnomaly, const KeplerPair& eccentricity,
+                                              double tolerance, const KeplerPair& trueAnomalyFactor);
 
 inline constexpr int kToEquatorial = 1;
 inline constexpr int kToEcliptic = -1;

@@ -29,8 +29,8 @@ PlanetOrbitPoint PlanetPointOf(const KeplerSolution& k, const PlanetOrbitShape& 
 }  // namespace
 
 std::array<OrbitPoint, 2> SunFromElements(const MeanAnomalyPair& meanAnomalyRad, double e, double perigeeRad) {
-  const std::array<KeplerSolution, 2> k =
-      SolveKeplerPair(meanAnomalyRad, e, kKeplerToleranceRad, TrueAnomalyFactor(e));
+  const double factor = TrueAnomalyFactor(e);
+  const std::array<KeplerSolution, 2> k = SolveKeplerPair(meanAnomalyRad, {e, e}, kKeplerToleranceRad, {factor, factor});
   std::array<OrbitPoint, 2> out{};
   for (std::size_t i = 0; i < 2; ++i) {
     const double l = k[i].trueAnomaly + perigeeRad;
@@ -54,8 +54,8 @@ PlanetOrbitShape OrbitShape(double e, double perihelionRad, double semiMajorAxis
 std::array<PlanetOrbitPoint, 2> PlanetFromElements(const MeanAnomalyPair& meanAnomalyRad,
                                                    const PlanetOrbitShape& shape) {
   const double e = shape.e;
-  const std::array<KeplerSolution, 2> k =
-      SolveKeplerPair(meanAnomalyRad, e, kKeplerToleranceRad, shape.trueAnomalyFactor);
+  const double factor = shape.trueAnomalyFactor;
+  const std::array<KeplerSolution, 2> k = SolveKeplerPair(meanAnomalyRad, {e, e}, kKeplerToleranceRad, {factor, factor});
   std::array<PlanetOrbitPoint, 2> out{};
   for (std::size_t i = 0; i < 2; ++i) out[i] = PlanetPointOf(k[i], shape);
   return out;
