@@ -1,7 +1,8 @@
 // Kepler.h: Kepler's equation and the ecliptic-to-equatorial rotation.
 //
 // SolveKepler finds the eccentric anomaly by Newton's iteration from E = M
-// and the true anomaly from it; EclipticToEquatorial turns ecliptic
+// and the true anomaly from it (SolveKeplerPair: two such iterations run
+// side by side); EclipticToEquatorial turns ecliptic
 // longitude and latitude into right ascension and declination (or back, with
 // the direction switch). Radians throughout.
 #pragma once

@@ -4,7 +4,9 @@
 // perturbed 1900 elements); P. Duffett-Smith, Astronomy with your Personal
 // Computer (the companion Sun and the light-time loop); the planet-theory
 // reference of the project for the figures. Aberration in latitude uses
-// -kappa sin x sin beta, the usual form.
+// -kappa sin x sin beta, the usual form. A planet's position at the moment
+// and a day before (for its motion) are found side by side, each chain of
+// Kepler solutions and light-time passes with the operations it has alone.
 #include "engine/OuterPlanets.h"
 
 #include <cmath>
