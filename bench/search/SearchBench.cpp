@@ -7,6 +7,8 @@
 // report file as the desktop writes it: 36,525 casts of the chart.
 // Each on one core (argument 1) and on every core of the machine (0).
 // BM_YearLunarSearch: a year of the lunar search, ten steps a day.
+// BM_HundredYearEphemeris: the daily midnight ephemeris at Greenwich from
+// 1 January 1950 to 1 January 2050 into the report file (36,525 rows).
 // The program's tables come from the staged program folder, as the
 // command-line verbs load them.
 #include <benchmark/benchmark.h>
@@ -21,6 +23,7 @@
 #include "model/UniversalTime.h"
 #include "output/ReportFile.h"
 #include "platform/Files.h"
+#include "search/Ephemeris.h"
 #include "search/SearchDialog.h"
 #include "search/SearchKinds.h"
 
@@ -54,6 +57,18 @@ BENCHMARK(BM_HundredYearTransitSearch)->Arg(1)->Arg(0)->Unit(benchmark::kMillise
 
 void BM_YearLunarSearch(benchmark::State& state) { RunKind(state, 404, "01 01 2027", "01 01 2028"); }
 BENCHMARK(BM_YearLunarSearch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HundredYearEphemeris(benchmark::State& state) {
+  StartWithNatalChart();
+  search::Search.CastThreads = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    search::Search.StepDays = 1;
+    search::Search.SearchOptions = 0;
+    benchmark::DoNotOptimize(search::WriteEphemeris({1, 1, 1950}, {1, 1, 2050}, std::nullopt));
+  }
+  platform::RemoveFile(output::ReportPath());
+}
+BENCHMARK(BM_HundredYearEphemeris)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -191,7 +191,8 @@ int CastRenderedChart(const RenderOptions& o) {
 
 // ---- The picture -------------------------------------------------------------
 
-platform::Bitmap DrawPicture(const RenderOptions& o) {
+// The picture on an image canvas of the options' size.
+std::unique_ptr<platform::Canvas> DrawPicture(const RenderOptions& o) {
   platform::InitHost();
   if (o.printerScreen) display::SwitchToPrinterScheme();
   std::unique_ptr<platform::Canvas> canvas =
@@ -208,7 +209,7 @@ platform::Bitmap DrawPicture(const RenderOptions& o) {
     case PictureKind::kAnimation: derived::DrawAnimationFrame(*canvas); break;
     case PictureKind::kChart: display::DrawChartWindow(*canvas); break;
   }
-  return platform::CanvasImage(*canvas);
+  return canvas;
 }
 
 }  // namespace
@@ -222,7 +223,7 @@ int RunRenderCommand(const std::vector<std::string>& args) {
   if (status != 0 && status != kSearchUnfinished) return status;
   model::ProgressedToNatal = options.natalDisplay;
   std::string error;
-  if (!platform::WritePicture(DrawPicture(options), options.out, &error)) {
+  if (!platform::WriteCanvasPicture(*DrawPicture(options), options.out, &error)) {
     std::cerr << "orrery render: " << error << "\n";
     return kDataError;
   }

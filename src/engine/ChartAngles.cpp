@@ -24,8 +24,9 @@ ChartAngleSet AnglesWith(double ramcRad, double cosE, double sinE, double latitu
   ChartAngleSet out{};
   out.midHeavenDeg = Atan2Degrees(sinR, cosR * cosE);
   const double r = ramcRad + kPiExact;
-  const double v = std::atan(std::cos(r) / (-std::sin(r) * cosE - sinE / tanPhi));
-  out.vertexDeg = ToDegreesExact(HalfTurnRule(v, std::cos(r) < 0.0));
+  const double cosOpposite = std::cos(r), sinOpposite = std::sin(r);
+  const double v = std::atan(cosOpposite / (-sinOpposite * cosE - sinE / tanPhi));
+  out.vertexDeg = ToDegreesExact(HalfTurnRule(v, cosOpposite < 0.0));
   out.ascendantDeg = Atan2Degrees(cosR, -(sinR * cosE + sinE * tanPhi));
   const double east = std::atan(cosR / (-sinR * cosE));
   out.eastPointDeg = ToDegreesExact(HalfTurnRule(east, cosR < 0.0));

@@ -63,31 +63,49 @@ void EqualHouse(const HouseInputs& in, Cusps& c) {
 }
 
 // --- 1 Placidus ---
-// Ten passes of the semi-arc iteration, always ten; the longitude of the
-// resulting right ascension, not reduced. NaN where the semi-arc does not
-// exist.
-double PlacidusCusp(const HouseInputs& in, double startRad, double f, bool upper) {
-  const double s = upper ? -1.0 : 1.0;
-  double a = startRad;
+// The four intermediate cusps 11, 12, 2 and 3: the start of the semi-arc
+// iteration, its divisor and whether the cusp is above the horizon.
+struct PlacidusStart {
+  double offsetDeg;
+  double f;
+  bool upper;
+};
+constexpr std::array<PlacidusStart, 4> kPlacidusStarts = {
+    {{30.0, 3.0, true}, {60.0, 1.5, true}, {120.0, 1.5, false}, {150.0, 3.0, false}}};
+
+// Ten passes of the semi-arc iteration, always ten, for the four cusps at
+// once: each cusp sees the same operations in the same order as alone, but
+// the four chains of dependent arc functions run side by side. Then the
+// longitude of each resulting right ascension, not reduced; NaN where the
+// semi-arc does not exist.
+std::array<double, 4> PlacidusCusps(const HouseInputs& in) {
+  std::array<double, 4> a{};
+  for (std::size_t i = 0; i < 4; ++i) a[i] = in.ramcRad + ToRadiansExact(kPlacidusStarts[i].offsetDeg);
   for (int pass = 0; pass < 10; ++pass) {
-    double x = ArcCosineRaw(s * std::sin(a) * in.tanE * in.tanPhi);
-    if (x < 0.0) x += kPiExact;
-    a = upper ? in.ramcRad + x / f : in.ramcRad + kPiExact - x / f;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const PlacidusStart& start = kPlacidusStarts[i];
+      const double s = start.upper ? -1.0 : 1.0;
+      double x = ArcCosineRaw(s * std::sin(a[i]) * in.tanE * in.tanPhi);
+      if (x < 0.0) x += kPiExact;
+      a[i] = start.upper ? in.ramcRad + x / start.f : in.ramcRad + kPiExact - x / start.f;
+    }
   }
-  double lambda = std::atan(std::tan(a) / in.cosE);
-  if (lambda < 0.0) lambda += kPiExact;
-  if (std::sin(a) < 0.0) lambda += kPiExact;
-  return ToDegreesExact(lambda);
+  std::array<double, 4> lambdaDeg{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    double lambda = std::atan(std::tan(a[i]) / in.cosE);
+    if (lambda < 0.0) lambda += kPiExact;
+    if (std::sin(a[i]) < 0.0) lambda += kPiExact;
+    lambdaDeg[i] = ToDegreesExact(lambda);
+  }
+  return lambdaDeg;
 }
 
 void Placidus(const HouseInputs& in, Cusps& c) {
-  const double r = in.ramcRad;
   c[4] = Mod360(in.midHeavenDeg + 180.0);
   c[1] = Mod360(in.ascendantDeg);
-  const double c11 = PlacidusCusp(in, r + ToRadiansExact(30.0), 3.0, true);
-  const double c12 = PlacidusCusp(in, r + ToRadiansExact(60.0), 1.5, true);
-  c[2] = Mod360(PlacidusCusp(in, r + ToRadiansExact(120.0), 1.5, false));
-  c[3] = Mod360(PlacidusCusp(in, r + ToRadiansExact(150.0), 3.0, false));
+  const auto [c11, c12, c2, c3] = PlacidusCusps(in);
+  c[2] = Mod360(c2);
+  c[3] = Mod360(c3);
   c[5] = Mod360(c11 + 180.0);
   c[6] = Mod360(c12 + 180.0);
   MirrorCusps(c);

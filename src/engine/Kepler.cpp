@@ -27,6 +27,27 @@ KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double toler
   return {e, v};
 }
 
+std::array<KeplerSolution, 2> SolveKeplerPair(const KeplerPair& meanAnomaly, const KeplerPair& eccentricity,
+                                              double tolerance, const KeplerPair& trueAnomalyFactor) {
+  std::array<double, 2> e = meanAnomaly;
+  std::array<bool, 2> done{false, false};
+  for (int step = 0; step < kKeplerStepLimit && !(done[0] && done[1]); ++step) {
+    for (std::size_t i = 0; i < 2; ++i) {
+      if (done[i]) continue;
+      const double d = e[i] - eccentricity[i] * std::sin(e[i]) - meanAnomaly[i];
+      if (std::fabs(d) <= tolerance || std::isnan(d)) {
+        done[i] = true;
+        continue;
+      }
+      e[i] -= d / (1.0 - eccentricity[i] * std::cos(e[i]));
+    }
+  }
+  std::array<KeplerSolution, 2> out{};
+  for (std::size_t i = 0; i < 2; ++i)
+    out[i] = {e[i], 2.0 * std::atan(trueAnomalyFactor[i] * std::tan(e[i] / 2.0))};
+  return out;
+}
+
 SphericalPair EclipticToEquatorial(double lambda, double beta, double epsilon, int direction) {
   const double eps = epsilon * direction;
   const double cosE = std::cos(eps);

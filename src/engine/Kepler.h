@@ -1,10 +1,13 @@
 // Kepler.h: Kepler's equation and the ecliptic-to-equatorial rotation.
 //
 // SolveKepler finds the eccentric anomaly by Newton's iteration from E = M
-// and the true anomaly from it; EclipticToEquatorial turns ecliptic
+// and the true anomaly from it (SolveKeplerPair: two such iterations run
+// side by side); EclipticToEquatorial turns ecliptic
 // longitude and latitude into right ascension and declination (or back, with
 // the direction switch). Radians throughout.
 #pragma once
+
+#include <array>
 
 namespace engine {
 
@@ -27,6 +30,13 @@ double TrueAnomalyFactor(double eccentricity);
 // SolveKepler with the factor given, for several solutions of one orbit.
 KeplerSolution SolveKepler(double meanAnomaly, double eccentricity, double tolerance,
                            double trueAnomalyFactor);
+
+// SolveKepler for two orbits (or two mean anomalies of one orbit), each
+// with its factor, the two iterations run side by side: each sees the steps
+// it would see alone, so each solution is SolveKepler's to the bit.
+using KeplerPair = std::array<double, 2>;
+std::array<KeplerSolution, 2> SolveKeplerPair(const KeplerPair& meanAnomaly, const KeplerPair& eccentricity,
+                                              double tolerance, const KeplerPair& trueAnomalyFactor);
 
 inline constexpr int kToEquatorial = 1;
 inline constexpr int kToEcliptic = -1;

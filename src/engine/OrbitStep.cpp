@@ -11,13 +11,33 @@ namespace engine {
 namespace {
 constexpr double kKeplerToleranceRad = 3e-5;
 constexpr double kProjectionLimitRad = 10.0 * kDegreeFactor;
+
+// The heliocentric quantities of the planet at the solution found.
+PlanetOrbitPoint PlanetPointOf(const KeplerSolution& k, const PlanetOrbitShape& shape) {
+  const double l = k.trueAnomaly + shape.perihelionRad;
+  const double r = shape.semiLatusRectumAu / (1.0 + shape.e * std::cos(k.trueAnomaly));
+  const double fromNode = l - shape.nodeRad;
+  const double psi = std::asin(std::sin(fromNode) * shape.sinInclination);
+  double lp = std::atan(std::tan(fromNode) * shape.cosInclination) + shape.nodeRad;
+  // The arctangent leaves l' within half a turn of the right branch.
+  while (std::fabs(lp - l) > kProjectionLimitRad) {
+    lp += lp > l ? -kPiChart : kPiChart;
+  }
+  return {l, psi, lp, r * std::cos(psi)};
+}
+
 }  // namespace
 
-OrbitPoint SunFromElements(double meanAnomalyRad, double e, double perigeeRad) {
-  const KeplerSolution k = SolveKepler(meanAnomalyRad, e, kKeplerToleranceRad);
-  const double l = k.trueAnomaly + perigeeRad;
-  const double r = (1.0 - e * e) / (1.0 + e * std::cos(k.trueAnomaly));
-  return {FoldTwoPi(l), r};
+std::array<OrbitPoint, 2> SunFromElements(const MeanAnomalyPair& meanAnomalyRad, double e, double perigeeRad) {
+  const double factor = TrueAnomalyFactor(e);
+  const std::array<KeplerSolution, 2> k = SolveKeplerPair(meanAnomalyRad, {e, e}, kKeplerToleranceRad, {factor, factor});
+  std::array<OrbitPoint, 2> out{};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const double l = k[i].trueAnomaly + perigeeRad;
+    const double r = (1.0 - e * e) / (1.0 + e * std::cos(k[i].trueAnomaly));
+    out[i] = {FoldTwoPi(l), r};
+  }
+  return out;
 }
 
 PlanetOrbitShape OrbitShape(double e, double perihelionRad, double semiMajorAxisAu,
@@ -31,20 +51,14 @@ PlanetOrbitShape OrbitShape(double e, double perihelionRad, double semiMajorAxis
           std::cos(inclinationRad)};
 }
 
-PlanetOrbitPoint PlanetFromElements(double meanAnomalyRad, const PlanetOrbitShape& shape) {
+std::array<PlanetOrbitPoint, 2> PlanetFromElements(const MeanAnomalyPair& meanAnomalyRad,
+                                                   const PlanetOrbitShape& shape) {
   const double e = shape.e;
-  const KeplerSolution k =
-      SolveKepler(meanAnomalyRad, e, kKeplerToleranceRad, shape.trueAnomalyFactor);
-  const double l = k.trueAnomaly + shape.perihelionRad;
-  const double r = shape.semiLatusRectumAu / (1.0 + e * std::cos(k.trueAnomaly));
-  const double fromNode = l - shape.nodeRad;
-  const double psi = std::asin(std::sin(fromNode) * shape.sinInclination);
-  double lp = std::atan(std::tan(fromNode) * shape.cosInclination) + shape.nodeRad;
-  // The arctangent leaves l' within half a turn of the right branch.
-  while (std::fabs(lp - l) > kProjectionLimitRad) {
-    lp += lp > l ? -kPiChart : kPiChart;
-  }
-  return {l, psi, lp, r * std::cos(psi)};
+  const double factor = shape.trueAnomalyFactor;
+  const std::array<KeplerSolution, 2> k = SolveKeplerPair(meanAnomalyRad, {e, e}, kKeplerToleranceRad, {factor, factor});
+  std::array<PlanetOrbitPoint, 2> out{};
+  for (std::size_t i = 0; i < 2; ++i) out[i] = PlanetPointOf(k[i], shape);
+  return out;
 }
 
 double GeocentricLongitude(int k, const PlanetOrbitPoint& p, double earthLongitudeRad,

@@ -2,9 +2,13 @@
 // (engine-internal).
 //
 // SunFromElements and PlanetFromElements solve Kepler's equation (tolerance
-// 3e-5 radians) and give the heliocentric quantities; GeocentricLongitude
+// 3e-5 radians) and give the heliocentric quantities, each for a pair of
+// mean anomalies (the moment and three hours later) whose iterations run
+// side by side; GeocentricLongitude
 // reduces a planet to the Earth. Radians, astronomical units.
 #pragma once
+
+#include <array>
 
 namespace engine {
 
@@ -20,7 +24,9 @@ struct PlanetOrbitPoint {
   double projectedRadius;     // r' = r cos psi
 };
 
-OrbitPoint SunFromElements(double meanAnomalyRad, double e, double perigeeRad);
+using MeanAnomalyPair = std::array<double, 2>;  // radians
+
+std::array<OrbitPoint, 2> SunFromElements(const MeanAnomalyPair& meanAnomalyRad, double e, double perigeeRad);
 
 // What the orbit step needs of a planet's elements besides the mean
 // anomaly; the same for the moment and three hours later.
@@ -37,7 +43,8 @@ struct PlanetOrbitShape {
 PlanetOrbitShape OrbitShape(double e, double perihelionRad, double semiMajorAxisAu,
                             double nodeRad, double inclinationRad);
 
-PlanetOrbitPoint PlanetFromElements(double meanAnomalyRad, const PlanetOrbitShape& shape);
+std::array<PlanetOrbitPoint, 2> PlanetFromElements(const MeanAnomalyPair& meanAnomalyRad,
+                                                   const PlanetOrbitShape& shape);
 
 // Geocentric longitude 0..2 pi of planet K from its projected position and
 // the Earth's heliocentric longitude and radius: the superior formula for

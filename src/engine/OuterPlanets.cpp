@@ -4,7 +4,9 @@
 // perturbed 1900 elements); P. Duffett-Smith, Astronomy with your Personal
 // Computer (the companion Sun and the light-time loop); the planet-theory
 // reference of the project for the figures. Aberration in latitude uses
-// -kappa sin x sin beta, the usual form.
+// -kappa sin x sin beta, the usual form. A planet's position at the moment
+// and a day before (for its motion) are found side by side, each chain of
+// Kepler solutions and light-time passes with the operations it has alone.
 #include "engine/OuterPlanets.h"
 
 #include <cmath>
@@ -65,9 +67,13 @@ struct Helio {
   double lDeg, bDeg, r;
 };
 
-Helio HelioAt(const PerturbedOrbit& o, double lightTimeDays) {
-  const double m = ReduceTwoPiExact(ToRadiansExact(o.meanAnomalyDeg - o.dailyMotionDeg * lightTimeDays));
-  const KeplerSolution k = SolveKepler(m, o.e, kKeplerToleranceRad);
+// The mean anomaly of the orbit lightTimeDays before the moment, radians.
+double MeanAnomalyRad(const PerturbedOrbit& o, double lightTimeDays) {
+  return ReduceTwoPiExact(ToRadiansExact(o.meanAnomalyDeg - o.dailyMotionDeg * lightTimeDays));
+}
+
+// The heliocentric place on the orbit at Kepler's solution k.
+Helio HelioOf(const PerturbedOrbit& o, const KeplerSolution& k) {
   const double r = o.a * (1.0 - o.e * o.e) / (1.0 + o.e * std::cos(k.trueAnomaly)) +
                    o.sums.radiusVector1e6 * 1e-6;
   const double u = k.trueAnomaly + ToRadiansExact(o.perihelionDeg - o.nodeDeg);
@@ -76,6 +82,19 @@ Helio HelioAt(const PerturbedOrbit& o, double lightTimeDays) {
   const double lDeg = ToDegreesExact(std::atan2(sinU * o.cosInclination, cosU)) + o.nodeDeg +
                       o.sums.helioLongitudeDeg;
   return {NormalizeDegrees(lDeg), bDeg, r};
+}
+
+Helio HelioAt(const PerturbedOrbit& o, double lightTimeDays) {
+  return HelioOf(o, SolveKepler(MeanAnomalyRad(o, lightTimeDays), o.e, kKeplerToleranceRad));
+}
+
+// HelioAt of two orbits, their Kepler iterations side by side.
+using OrbitPair = std::array<const PerturbedOrbit*, 2>;
+std::array<Helio, 2> HelioPairAt(const OrbitPair& o, const KeplerPair& lightTimeDays) {
+  const std::array<KeplerSolution, 2> k = SolveKeplerPair(
+      {MeanAnomalyRad(*o[0], lightTimeDays[0]), MeanAnomalyRad(*o[1], lightTimeDays[1])}, {o[0]->e, o[1]->e},
+      kKeplerToleranceRad, {TrueAnomalyFactor(o[0]->e), TrueAnomalyFactor(o[1]->e)});
+  return {HelioOf(*o[0], k[0]), HelioOf(*o[1], k[1])};
 }
 
 // The Sun of a moment with the sine and cosine of its longitude, which every
@@ -199,9 +218,27 @@ SecondMethodPosition GeometricAt(const PlanetElementTable& elements, int k, cons
   return p;
 }
 
-ApparentPosition LongitudeAt(const PlanetElementTable& elements, int k, const Epoch& epoch,
-                             double year, bool apparent) {
-  const SecondMethodPosition p = GeometricAt(elements, k, epoch, kLightTimePasses);
+// GeometricAt of one planet at two epochs (the moment and the day before),
+// the two chains of light-time passes run side by side, each as alone.
+using EpochPair = std::array<const Epoch*, 2>;
+std::array<SecondMethodPosition, 2> GeometricPairAt(const PlanetElementTable& elements, int k,
+                                                    const EpochPair& epochs) {
+  const int planet = ElementBlock(k);
+  const std::array<PerturbedOrbit, 2> orbit = {OrbitOf(elements, planet, epochs[0]->t, epochs[0]->perturbations),
+                                               OrbitOf(elements, planet, epochs[1]->t, epochs[1]->perturbations)};
+  const OrbitPair orbits = {&orbit[0], &orbit[1]};
+  std::array<Helio, 2> h = HelioPairAt(orbits, {0.0, 0.0});
+  std::array<SecondMethodPosition, 2> p = {Geocentric(h[0], epochs[0]->sun), Geocentric(h[1], epochs[1]->sun)};
+  for (int pass = 0; pass < kLightTimePasses; ++pass) {
+    h = HelioPairAt(orbits, {kLightDaysPerAu * p[0].distanceAu, kLightDaysPerAu * p[1].distanceAu});
+    p = {Geocentric(h[0], epochs[0]->sun), Geocentric(h[1], epochs[1]->sun)};
+  }
+  return p;
+}
+
+// The apparent place (when asked) of a geometric one, with Pluto's offset.
+ApparentPosition ApparentOf(const SecondMethodPosition& p, int k, const Epoch& epoch, double year,
+                            bool apparent) {
   ApparentPosition out{p.longitudeDeg, 0.0};
   if (apparent) {
     double lambda = ToRadiansExact(p.longitudeDeg);
@@ -216,6 +253,11 @@ ApparentPosition LongitudeAt(const PlanetElementTable& elements, int k, const Ep
   if (k == kPluto) out.longitudeDeg += PlutoOffsetDeg(year);
   out.longitudeDeg = NormalizeDegrees(out.longitudeDeg);
   return out;
+}
+
+ApparentPosition LongitudeAt(const PlanetElementTable& elements, int k, const Epoch& epoch,
+                             double year, bool apparent) {
+  return ApparentOf(GeometricAt(elements, k, epoch, kLightTimePasses), k, epoch, year, apparent);
 }
 
 // The planets' bits of the mask, as PerturbationArgumentsAt takes them.
@@ -252,13 +294,17 @@ void SecondMethodPlanets(const Moment& moment, const CastOptions& options, Chart
   const Epoch epochBefore = fast ? epochNow : EpochAt(t - 1.0 / kDaysPerCentury, true, planets);
   for (int k = kJupiter; k <= kPluto; ++k) {
     if (options.points[k] != 1) continue;
-    const ApparentPosition now = LongitudeAt(options.elements, k, epochNow, year, !fast);
+    if (fast) {
+      out.longitude[k] = LongitudeAt(options.elements, k, epochNow, year, false).longitudeDeg;
+      continue;
+    }
+    const auto [geometricNow, geometricBefore] = GeometricPairAt(options.elements, k, {&epochNow, &epochBefore});
+    const ApparentPosition now = ApparentOf(geometricNow, k, epochNow, year, true);
     out.longitude[k] = now.longitudeDeg;
-    if (fast) continue;
     out.declination[k] = now.declinationDeg;
     // One day earlier, with the same year's Pluto offset, so that a year
     // boundary of the offset table does not show up as motion.
-    const ApparentPosition before = LongitudeAt(options.elements, k, epochBefore, year, true);
+    const ApparentPosition before = ApparentOf(geometricBefore, k, epochBefore, year, true);
     double diff = now.longitudeDeg - before.longitudeDeg;
     if (diff > 180.0) diff -= 360.0;
     if (diff <= -180.0) diff += 360.0;

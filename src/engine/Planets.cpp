@@ -76,9 +76,8 @@ PlanetPosition ComputePlanet(int k, const CastFrame& frame, const SunWorkingStat
   const PlanetOrbitShape shape = OrbitShape(el.eccentricity, el.perihelionRad,
                                             el.semiMajorAxisAu, el.nodeRad, el.inclinationRad);
 
-  const PlanetOrbitPoint now = PlanetFromElements(meanAnomalyRad, shape);
+  const auto [now, later] = PlanetFromElements({meanAnomalyRad, meanAnomalyRad + el.threeHourStepRad}, shape);
   const double lambda1 = GeocentricLongitude(k, now, sun.earthLongitudeRad, sun.earthRadiusAu);
-  const PlanetOrbitPoint later = PlanetFromElements(meanAnomalyRad + el.threeHourStepRad, shape);
   const double lambda2 =
       GeocentricLongitude(k, later, sun.earthLongitudeLaterRad, sun.earthRadiusLaterAu);
 

@@ -25,8 +25,7 @@ SunPosition ComputeSun(const CastFrame& frame) {
   const double meanAnomalyRad = DegreesToTurnRadians(358.4758 + 0.9856003 * d - s);
   const double e = 0.01675104 - 0.0000418 * T;
 
-  const OrbitPoint now = SunFromElements(meanAnomalyRad, e, perigeeRad);
-  const OrbitPoint later = SunFromElements(meanAnomalyRad + kSunThreeHourStepRad, e, perigeeRad);
+  const auto [now, later] = SunFromElements({meanAnomalyRad, meanAnomalyRad + kSunThreeHourStepRad}, e, perigeeRad);
 
   SunPosition out;
   SunWorkingState& sun = out.state;

@@ -2,6 +2,7 @@
 #include "model/Glyphs.h"
 
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -61,10 +62,24 @@ class Tokens {
     return std::stol(text_.substr(start, pos_ - start));
   }
 
-  std::optional<int> Bit() {
-    Skip();
-    if (pos_ >= text_.size() || (text_[pos_] != '0' && text_[pos_] != '1')) return std::nullopt;
-    return text_[pos_++] - '0';
+  // The next `count` raster bits as monochrome pixels, 1 black, 0 white;
+  // false when the text ends or holds anything else first. One pass over
+  // the characters: the glyph files are mostly raster.
+  bool Bits(std::uint32_t* pixels, std::size_t count) {
+    constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xffffff;
+    const std::size_t size = text_.size();
+    for (std::size_t done = 0; done < count; ++pos_) {
+      if (pos_ >= size) return false;
+      const char c = text_[pos_];
+      if (c == '0' || c == '1') {
+        pixels[done++] = c == '1' ? kBlack : kWhite;
+      } else if (c == '#') {
+        while (pos_ + 1 < size && text_[pos_ + 1] != '\n') ++pos_;
+      } else if (!std::isspace(static_cast<unsigned char>(c))) {
+        return false;
+      }
+    }
+    return true;
   }
 
  private:
@@ -93,12 +108,7 @@ platform::Bitmap ReadMono(Tokens& in) {
   std::optional<long> w = in.Number(), h = in.Number();
   if (!SizeOk(w, h)) return {};
   platform::Bitmap bitmap{static_cast<int>(*w), static_cast<int>(*h), {255, 255, 255}, true};
-  for (int y = 0; y < *h; ++y)
-    for (int x = 0; x < *w; ++x) {
-      std::optional<int> bit = in.Bit();
-      if (!bit) return {};
-      if (*bit == 1) bitmap.SetPixel(x, y, {0, 0, 0});
-    }
+  if (!in.Bits(bitmap.Pixels().data(), bitmap.Pixels().size())) return {};
   return bitmap;
 }
 

@@ -33,8 +33,9 @@ struct SearchTables {
   std::string EndDateText;
   // Set when Esc ended the last search early.
   bool Abort = false;
-  // The cores a search casts its steps on; 0: every core of the machine.
-  // The hits are the same whatever the number.
+  // The cores a search or the ephemeris casts its steps on; 0: every core
+  // of the machine (one in fast mode). The report is the same whatever the
+  // number.
   int CastThreads = 0;
 
   bool operator==(const SearchTables&) const = default;

@@ -1,16 +1,20 @@
 // Ephemeris.cpp: the ephemeris run.
 //
-// Sections: the texts of a row and of the headers; the screen; the run.
+// Sections: the texts of a row and of the headers; the screen; casting
+// ahead; the run.
 // Each row: the date of the step taken as the place's standard clock time
 // (daylight saving 0), turned into universal time, the chart cast, the
 // local sidereal time from the Greenwich sidereal time of the universal
 // date and hour (engine/SiderealTime.h) and the place's longitude. A new
 // month repeats the whole header below a step of 5 days, only the month
 // line and the column header from 5 days on; a header makes every column
-// show its sign again.
+// show its sign again. The rows' charts are cast a block at a time on the
+// machine's cores (CastAhead.h) and taken in order; the file is the one a
+// single core writes.
 #include "search/Ephemeris.h"
 
 #include <cmath>
+#include <vector>
 
 #include "chart/MomentCharts.h"
 #include "engine/AngleText.h"
@@ -29,6 +33,7 @@
 #include "model/UniversalTime.h"
 #include "output/ReportFile.h"
 #include "platform/Events.h"
+#include "search/CastAhead.h"
 #include "search/SearchEngine.h"
 #include "services/ChartFont.h"
 
@@ -111,6 +116,74 @@ struct ScreenLines {
   }
 };
 
+// ---- Casting ahead ---------------------------------------------------------
+
+constexpr std::size_t kBlockRows = 4096;
+
+// A row's chart cast ahead, with the universal time it was cast for.
+struct RowCast {
+  UtTable ut{};
+  engine::ChartPositions positions;
+};
+
+bool InPeriod(double v, double e) { return Search.StepDays > 0 ? v <= e : v >= e; }
+
+// The days of the next block of rows from v on (v moved past them).
+std::vector<double> NextRows(double& v, double e) {
+  std::vector<double> days;
+  while (days.size() < kBlockRows && InPeriod(v, e)) {
+    days.push_back(v);
+    v += Search.StepDays;
+  }
+  return days;
+}
+
+// The UtFields a row at time t will cast, found as WriteRow finds them
+// (the date as standard clock time, LocalToUniversal, the month lengths
+// the cast leaves) without changing a table; `months` follows the row.
+UtTable RowUt(double t, engine::MonthTable& months) {
+  const engine::Moment m = engine::DayNumberToDate(t);
+  BirthTable birth = Current.BirthFields;
+  birth[kHour] = static_cast<std::int16_t>(m.hour);
+  birth[kMinute] = static_cast<std::int16_t>(m.minute);
+  birth[kDay] = static_cast<std::int16_t>(m.day);
+  birth[kMonth] = static_cast<std::int16_t>(m.month);
+  birth[kYear] = static_cast<std::int16_t>(m.year);
+  birth[kDaylightSaving] = 0;
+  const engine::Moment u = engine::LocalToUniversal(LocalMomentOf(birth), months);
+  months = engine::MonthLengthsOf(u.year, months);
+  UtTable ut = Current.UtFields;
+  ut[kHour] = u.hour;
+  ut[kMinute] = u.minute;
+  ut[kDay] = u.day;
+  ut[kMonth] = u.month;
+  ut[kYear] = u.year;
+  months = engine::MonthLengthsOf(engine::AstronomicalYear(u.year), months);
+  return ut;
+}
+
+// The charts of the rows at these times, cast side by side.
+std::vector<RowCast> CastRows(const std::vector<double>& times) {
+  std::vector<UtTable> moments;
+  engine::MonthTable months = model::Cast.MonthLengths;
+  for (double t : times) moments.push_back(RowUt(t, months));
+  const std::vector<engine::ChartPositions> positions = CastAhead(moments, CastCoresFor(moments.size()));
+  std::vector<RowCast> rows(times.size());
+  for (std::size_t k = 0; k < rows.size(); ++k) rows[k] = {moments[k], positions[k]};
+  return rows;
+}
+
+// The row's chart: the one cast ahead when it was cast for the UtFields
+// the row arrived at (always, unless the calendar of RowUt and the row's
+// part ways), else cast here.
+void CastRowChart(const RowCast& ahead) {
+  if (ahead.ut == Current.UtFields) {
+    StoreCastPositions(ahead.positions);
+  } else {
+    CastChart();
+  }
+}
+
 // ---- The run ---------------------------------------------------------------
 
 struct Run {
@@ -137,7 +210,7 @@ struct Run {
     for (const std::string& line : {Rule(), title, Rule(), columns}) output::WriteReportLine(line);
   }
 
-  void WriteRow(double t) {
+  void WriteRow(double t, const RowCast& ahead) {
     ++row;
     bool header = false;
     if (row == 1) {
@@ -155,7 +228,7 @@ struct Run {
     CopyUtToBirth(1, 5);
     Current.BirthFields[kDaylightSaving] = 0;
     LocalToUniversal();
-    CastChart();
+    CastRowChart(ahead);
     const std::string sidereal = SiderealText();
     if (ut[kMonth] != monthBefore) {
       WriteHeader();
@@ -234,9 +307,16 @@ std::string WriteEphemeris(const EphemerisDate& start, const EphemerisDate& end,
     display::SelectChartFont(*screen->canvas, run.screen.cw, run.screen.ch);
     screen->canvas->SetTextBackground(display::TextPaper, false);
   }
-  for (double v = s; Search.StepDays > 0 ? v <= e : v >= e; v += Search.StepDays) {
-    run.WriteRow(v + offset);
-    if (platform::EscapePressed()) break;
+  double v = s;
+  for (bool going = true; going && InPeriod(v, e);) {
+    const std::vector<double> days = NextRows(v, e);
+    std::vector<double> times;
+    for (double day : days) times.push_back(day + offset);
+    const std::vector<RowCast> ahead = CastRows(times);
+    for (std::size_t k = 0; k < times.size() && going; ++k) {
+      run.WriteRow(times[k], ahead[k]);
+      going = !platform::EscapePressed();
+    }
   }
   output::WriteReportLine(std::string(kClosingRuleWidth, '-'));
   output::CloseReportFile();

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "aspects/FindAspect.h"
@@ -30,6 +28,7 @@
 #include "model/ProgramData.h"
 #include "model/UniversalTime.h"
 #include "output/ReportFile.h"
+#include "search/CastAhead.h"
 #include "texts/AspectText.h"
 
 namespace search {
@@ -157,14 +156,12 @@ void TakeMovingChart(Run& run, const chart::UtTable& ut, const engine::ChartPosi
 
 // ---- Casting ahead --------------------------------------------------------------
 
-// The steps are cast a block at a time, the block split over the cores:
-// each core casts its part in order, starting from the positions the
-// Current chart holds before the block. What a cast does not compute keeps
-// the value before it (the points left out of the point mask, the Moon's
-// motion), and a search reads none of those, so the hits are those of one
-// core casting every step after the other.
+// The steps are cast a block at a time, the block split over the cores
+// (CastAhead.h). What a cast does not compute keeps the value before the
+// block (the points left out of the point mask, the Moon's motion), and a
+// search reads none of those, so the hits are those of one core casting
+// every step after the other.
 constexpr std::size_t kBlockSteps = 4096;
-constexpr std::size_t kFewestStepsPerCore = 256;
 
 // The steps of the next block from t on (t moved past them).
 std::vector<double> NextBlock(double& t, double end, double step, bool& started) {
@@ -196,36 +193,6 @@ std::vector<chart::UtTable> MomentsOf(const std::vector<double>& times) {
     months = engine::MonthLengthsOf(engine::AstronomicalYear(m.year), months);
   }
   return moments;
-}
-
-int CoresFor(std::size_t steps) {
-  const int wanted = Search.CastThreads > 0 ? Search.CastThreads
-                                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return static_cast<int>(std::clamp<std::size_t>(steps / kFewestStepsPerCore, 1, static_cast<std::size_t>(wanted)));
-}
-
-std::vector<engine::ChartPositions> CastAll(const std::vector<chart::UtTable>& moments) {
-  std::vector<engine::ChartPositions> positions(moments.size());
-  const engine::ChartPositions before = chart::CurrentPositions();
-  auto castPart = [&](std::size_t from, std::size_t to) {
-    engine::ChartPositions previous = before;
-    for (std::size_t k = from; k < to; ++k) previous = positions[k] = chart::CastPositions(moments[k], previous);
-  };
-  const int cores = CoresFor(moments.size());
-  const std::size_t part = (moments.size() + static_cast<std::size_t>(cores) - 1) / static_cast<std::size_t>(cores);
-  std::vector<std::thread> others;
-  for (int c = 1; c < cores; ++c) {
-    const std::size_t from = std::min(moments.size(), part * static_cast<std::size_t>(c));
-    const std::size_t to = std::min(moments.size(), part * static_cast<std::size_t>(c + 1));
-    try {
-      others.emplace_back(castPart, from, to);
-    } catch (const std::system_error&) {
-      castPart(from, to);   // no thread to be had: this core casts the part
-    }
-  }
-  castPart(0, std::min(moments.size(), part));
-  for (std::thread& other : others) other.join();
-  return positions;
 }
 
 // ---- The hits of a step -------------------------------------------------------
@@ -451,7 +418,7 @@ bool RunSearch(const SearchKind& kind, const SearchRequest& request, const StepW
     const std::vector<double> times = NextBlock(t, end, run.step, any);
     if (times.empty()) break;
     const std::vector<chart::UtTable> moments = MomentsOf(times);
-    const std::vector<engine::ChartPositions> positions = CastAll(moments);
+    const std::vector<engine::ChartPositions> positions = CastAhead(moments, CastCoresFor(moments.size()));
     for (std::size_t k = 0; k < times.size() && going; ++k) {
       TakeMovingChart(run, moments[k], positions[k]);
       TestStep(run, times[k]);

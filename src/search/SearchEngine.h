@@ -139,8 +139,8 @@ void SearchEnd();
 // OpenReportFile to SearchEnd. The Resident chart is the reference and
 // the Current chart's zone and place the moving chart's; the Current
 // chart ends holding the chart of the last step. The steps are cast a
-// block at a time over Search.CastThreads cores (the hits do not depend
-// on the number); `watch` runs on this thread after every step. Returns
+// block at a time over Search.CastThreads cores, one in fast mode (the
+// hits do not depend on the number); `watch` runs on this thread after every step. Returns
 // false when the watch ended it early.
 bool RunSearch(const SearchKind& kind, const SearchRequest& request, const StepWatch& watch = {});
 

@@ -110,6 +110,8 @@ TEST(ReadBitmapFileTest, ReadsPlainPictures) {
   EXPECT_EQ(mono.Pixel(1, 1), (platform::Colour{0, 0, 0}));
   Bitmap packed = display::ReadBitmapFile("P1 4 1 1001");
   EXPECT_EQ(packed.Pixel(3, 0), (platform::Colour{0, 0, 0}));
+  Bitmap commented = display::ReadBitmapFile("P1 3 2\n1 # one\n0\t0#\n\n 0 1 1");
+  EXPECT_EQ(commented, display::ReadBitmapFile("P1 3 2 100011")) << "comments and spaces between bits";
   Bitmap colour = display::ReadBitmapFile("P3 2 1 15 15 0 0 0 15 0");
   ASSERT_EQ(colour.Width(), 2);
   EXPECT_FALSE(colour.Monochrome());
@@ -128,7 +130,7 @@ TEST(ReadBitmapFileTest, DamagedFilesGiveNothing) {
       {"short raster", "P1 2 2 1 0 1"},     {"bad digit", "P1 2 1 1 2"},
       {"no maximum", "P3 1 1"},             {"zero maximum", "P3 1 1 0 1 1 1"},
       {"value over maximum", "P3 1 1 255 300 0 0"}, {"short colours", "P3 2 1 255 1 2 3 4"},
-      {"binary bytes", std::string("P1 2 1 \0\xff", 9)},
+      {"binary bytes", std::string("P1 2 1 \0\xff", 9)}, {"raster in a comment", "P1 2 1 1 # 0"},
   };
   for (const Row& r : rows) EXPECT_TRUE(display::ReadBitmapFile(r.text).Empty()) << r.id;
 }

@@ -15,6 +15,7 @@
 #include "platform/Export.h"
 #include "WriteFaults.h"
 #include "platform/Files.h"
+#include "platform/Windows.h"
 
 namespace {
 
@@ -89,6 +90,38 @@ TEST_F(ExportTest, PicturesAreWrittenWhole) {
     ASSERT_TRUE(platform::WritePicture(Picture(), out.string())) << row.name;
     EXPECT_TRUE(Read(out).starts_with(row.magic)) << row.name;
   }
+}
+
+// A picture saved straight from its drawing surface is the file the copy
+// of that surface saves, byte for byte; a canvas that is no image canvas
+// is refused.
+TEST_F(ExportTest, ACanvasPictureIsTheFileOfItsCopy) {
+  std::unique_ptr<platform::Canvas> canvas = platform::CreateImageCanvas(321, 123, {10, 200, 30});
+  canvas->SetPen({{250, 5, 90}, platform::PenStyle::Solid, 3});
+  canvas->Line(5, 7, 300, 110);
+  canvas->FillRect(40, 20, 90, 60, {1, 2, 3});
+  platform::Bitmap mono(2, 1, {255, 255, 255}, true);
+  mono.SetPixel(1, 0, {0, 0, 0});
+  canvas->DrawMonoBitmap(mono, 200, 10, 0, 0, {7, 8, 9}, {70, 80, 90});
+  platform::Bitmap colour(1, 2, {0x12, 0x34, 0x56});
+  colour.SetPixel(0, 1, {0xfe, 0xdc, 0xba});
+  canvas->DrawBitmap(colour, 250, 10, 0, 0);
+  const platform::Bitmap copy = platform::CanvasImage(*canvas);
+  EXPECT_EQ(copy.Pixel(60, 30), (platform::Colour{1, 2, 3})) << "the copy holds the drawing";
+  EXPECT_EQ(copy.Pixel(200, 10), (platform::Colour{70, 80, 90})) << "white of a mono bitmap";
+  EXPECT_EQ(copy.Pixel(201, 10), (platform::Colour{7, 8, 9})) << "black of a mono bitmap";
+  EXPECT_EQ(copy.Pixel(250, 10), (platform::Colour{0x12, 0x34, 0x56})) << "colour bitmap, row 0";
+  EXPECT_EQ(copy.Pixel(250, 11), (platform::Colour{0xfe, 0xdc, 0xba})) << "colour bitmap, row 1";
+  for (const char* name : {"chart.png", "chart.pdf"}) {
+    ASSERT_TRUE(platform::WriteCanvasPicture(*canvas, (root / "surface" += name).string())) << name;
+    ASSERT_TRUE(platform::WritePicture(copy, (root / "copy" += name).string())) << name;
+  }
+  EXPECT_EQ(Read(root / "surfacechart.png"), Read(root / "copychart.png"));
+  EXPECT_EQ(Read(root / "surfacechart.pdf").size(), Read(root / "copychart.pdf").size());
+  platform::RecordingCanvas recorder(10, 10);
+  std::string error;
+  EXPECT_FALSE(platform::WriteCanvasPicture(recorder, (root / "none.png").string(), &error));
+  EXPECT_EQ(error, "there is no picture to write");
 }
 
 // The temporary file's name is not derived from the target alone: links

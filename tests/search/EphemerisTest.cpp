@@ -13,6 +13,8 @@
 #include "Harness.h"
 #include "app/Dispatch.h"
 #include "model/AspectSet.h"
+#include "model/CastState.h"
+#include "model/ProgramState.h"
 #include "model/ChartRecord.h"
 #include "model/Colours.h"
 #include "model/Modes.h"
@@ -162,6 +164,41 @@ TEST_F(EphemerisTest, UserSettingsTakeThePlacesStandardTime) {
   EXPECT_EQ(rows[0].substr(0, 2), "01") << "23h universal time of January 1";
   EXPECT_EQ(chart::Current.UtFields[chart::kHour], 23);
   EXPECT_EQ(chart::Current.BirthFields[chart::kDaylightSaving], 0);
+}
+
+// Rows cast on several cores give the file one core gives, and leave the
+// same Current chart: periods across the years where the outer planets
+// change method, at Greenwich and at a place of its own (Jupiter left out
+// of the point mask, so its column keeps the value before the run), by
+// day, by five days at noon, backwards, and in fast mode.
+TEST_F(EphemerisTest, SeveralCoresWriteTheFileOneCoreWrites) {
+  auto& b = chart::Current.BirthFields;
+  b[chart::kLatDegrees] = 52, b[chart::kLatMinutes] = 31, b[chart::kLatHemisphere] = 1;
+  b[chart::kLonDegrees] = 13, b[chart::kLonMinutes] = 24, b[chart::kLonSide] = 1, b[chart::kZoneHours] = 1;
+  chart::ChartLabels[chart::kCurrentPlace] = " BERLIN ";
+  model::Cast.PlanetMask[chart::kJupiter] = 0;
+  struct Row { const char* id; EphemerisDate from, to; int step; int options; bool fast; } rows[] = {
+      {"E1 daily at Greenwich", {1, 1, 2004}, {1, 1, 2016}, 1, 0, false},
+      {"E2 daily at the place", {1, 1, 2006}, {1, 1, 2014}, 1, search::kUserSettings, false},
+      {"E3 noon, five days", {1, 1, 1855}, {1, 1, 1880}, 5, search::kNoonEphemeris | search::kUserSettings, false},
+      {"E4 backwards", {1, 1, 2013}, {1, 1, 2007}, -1, 0, false},
+      {"E5 fast mode", {1, 1, 2006}, {1, 1, 2014}, 1, search::kUserSettings, true},
+  };
+  const model::ProgramState start = model::Program;
+  for (const Row& r : rows) {
+    std::vector<std::string> lines[2];
+    chart::ChartRecord last[2];
+    for (int run = 0; run < 2; ++run) {
+      model::Program = start;
+      model::Cast.FastMode = r.fast;
+      model::Program.search.CastThreads = run == 0 ? 1 : 4;
+      lines[run] = Run(r.from, r.to, r.step, r.options);
+      last[run] = chart::Current;
+    }
+    EXPECT_GT(Rows(lines[0]).size(), 1500u) << r.id;
+    EXPECT_EQ(lines[0], lines[1]) << r.id;
+    EXPECT_TRUE(last[0] == last[1]) << r.id;
+  }
 }
 
 TEST_F(EphemerisTest, NoonRowsAreHalfADayLater) {

@@ -336,13 +336,16 @@ TEST_F(SearchTest, HouseIngressesFollowTheMovingPointAcrossTheNatalCusps) {
 
 // The steps cast on several cores give the report one core gives, for
 // the searches that mask points out (transit, lunar) and the one that
-// compares the moving chart with itself.
+// compares the moving chart with itself, and in fast mode across the years
+// where the outer planets change method (their motion carried from the
+// step before).
 TEST_F(SearchTest, SeveralCoresWriteTheReportOneCoreWrites) {
-  struct Row { int id; const char* from; const char* to; } rows[] = {
-      {kTransit, "01 01 1990", "01 01 2030"}, {kLunar, "01 01 2027", "01 01 2029"},
-      {kAspectarian, "01 01 2027", "01 07 2028"},
+  struct Row { int id; const char* from; const char* to; bool fast; } rows[] = {
+      {kTransit, "01 01 1990", "01 01 2030", false}, {kLunar, "01 01 2027", "01 01 2029", false},
+      {kAspectarian, "01 01 2027", "01 07 2028", false}, {kTransit, "01 01 1990", "01 01 2030", true},
   };
   for (const Row& row : rows) {
+    model::Cast.FastMode = row.fast;
     search::Search.CastThreads = 1;
     const std::vector<std::string> one = Run(row.id, row.from, row.to, search::kUserSettings);
     search::Search.CastThreads = 4;

@@ -55,12 +55,12 @@ bool Fail(std::string* error, const std::string& why) {
 
 }  // namespace
 
-bool WritePicture(const Bitmap& picture, const std::string& hostPath, std::string* error) {
+namespace {
+
+bool WriteImage(const QImage& image, const std::string& hostPath, std::string* error) {
   std::string ext = LowerExtension(hostPath);
   if (ext != ".png" && ext != ".pdf") return Fail(error, "the file name must end in .png or .pdf");
-  if (picture.Empty()) return Fail(error, "there is no picture to write");
-  InitHost();
-  QImage image = qt::ToQImage(picture);
+  if (image.isNull()) return Fail(error, "there is no picture to write");
   QByteArray bytes;
   bool encoded = false;
   {
@@ -73,6 +73,19 @@ bool WritePicture(const Bitmap& picture, const std::string& hostPath, std::strin
   if (!WriteFileAtomic(hostPath, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), &why))
     return Fail(error, why);
   return true;
+}
+
+}  // namespace
+
+bool WritePicture(const Bitmap& picture, const std::string& hostPath, std::string* error) {
+  InitHost();
+  return WriteImage(picture.Empty() ? QImage() : qt::ToQImage(picture), hostPath, error);
+}
+
+bool WriteCanvasPicture(Canvas& imageCanvas, const std::string& hostPath, std::string* error) {
+  InitHost();
+  const QImage* image = qt::ImageCanvasSurface(imageCanvas);
+  return WriteImage(image ? *image : QImage(), hostPath, error);
 }
 
 std::optional<std::string> ChooseSavePath(const std::string& title, const std::string& pattern) {

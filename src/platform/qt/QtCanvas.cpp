@@ -12,6 +12,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "platform/qt/QtHost.h"
@@ -33,11 +35,28 @@ Qt::PenStyle ToQStyle(PenStyle style) {
   return Qt::SolidLine;
 }
 
+constexpr std::uint32_t kOpaque = 0xff000000u;
+
+// The pixels of row y of a bitmap, and of a 32-bit image.
+const std::uint32_t* BitmapRow(const Bitmap& bitmap, int y) {
+  return bitmap.Pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.Width());
+}
+std::uint32_t* BitmapRow(Bitmap& bitmap, int y) {
+  return bitmap.Pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.Width());
+}
+std::uint32_t* ImageRow(QImage& image, int y) { return reinterpret_cast<std::uint32_t*>(image.scanLine(y)); }
+const std::uint32_t* ImageRow(const QImage& image, int y) {
+  return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+}
+
+// Black pixels in the foreground colour, every other in the background.
 QImage MonoToImage(const Bitmap& bitmap, Colour fg, Colour bg) {
   QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+  if (bitmap.Empty()) return image;
+  const std::uint32_t ink = fg.Rgb() | kOpaque, paper = bg.Rgb() | kOpaque;
   for (int y = 0; y < bitmap.Height(); ++y)
-    for (int x = 0; x < bitmap.Width(); ++x)
-      image.setPixel(x, y, (bitmap.Pixel(x, y).Rgb() == 0 ? fg : bg).Rgb() | 0xff000000u);
+    std::transform(BitmapRow(bitmap, y), BitmapRow(bitmap, y) + bitmap.Width(), ImageRow(image, y),
+                   [=](std::uint32_t rgb) { return rgb == 0 ? ink : paper; });
   return image;
 }
 
@@ -215,20 +234,24 @@ Bitmap QtCanvas::CopyArea(int left, int top, int right, int bottom) {
   return FromQImage(part);
 }
 
+// Both convert a row at a time: the bitmap's 0xRRGGBB is the image's
+// 0xffRRGGBB without its opaque alpha byte.
 QImage ToQImage(const Bitmap& bitmap) {
   QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+  if (bitmap.Empty()) return image;
   for (int y = 0; y < bitmap.Height(); ++y)
-    for (int x = 0; x < bitmap.Width(); ++x)
-      image.setPixel(x, y, bitmap.Pixel(x, y).Rgb() | 0xff000000u);
+    std::transform(BitmapRow(bitmap, y), BitmapRow(bitmap, y) + bitmap.Width(), ImageRow(image, y),
+                   [](std::uint32_t rgb) { return rgb | kOpaque; });
   return image;
 }
 
 Bitmap FromQImage(const QImage& source) {
-  QImage image = source.convertToFormat(QImage::Format_RGB32);
+  const QImage image = source.convertToFormat(QImage::Format_RGB32);
   Bitmap bitmap(image.width(), image.height());
+  if (bitmap.Empty()) return bitmap;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      bitmap.SetPixel(x, y, Colour::FromRgb(image.pixel(x, y) & 0xffffffu));
+    std::transform(ImageRow(image, y), ImageRow(image, y) + image.width(), BitmapRow(bitmap, y),
+                   [](std::uint32_t argb) { return argb & ~kOpaque; });
   return bitmap;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 #include "platform/Events.h"
 
 class QMainWindow;
@@ -28,5 +29,7 @@ QMdiArea* MdiArea();                // null before CreateMainWindow
 QWidget* DialogParent();            // the main window when it exists
 QImage ToQImage(const Bitmap& bitmap);
 Bitmap FromQImage(const QImage& image);
+// The image a canvas of CreateImageCanvas draws on; null for any other.
+const QImage* ImageCanvasSurface(Canvas& canvas);
 
 }  // namespace platform::qt

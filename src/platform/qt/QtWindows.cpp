@@ -475,9 +475,14 @@ std::unique_ptr<Canvas> CreateImageCanvas(int width, int height, Colour fill) {
   return std::make_unique<OwnedImageCanvas>(width, height, fill);
 }
 
+const QImage* qt::ImageCanvasSurface(Canvas& canvas) {
+  auto* owned = dynamic_cast<OwnedImageCanvas*>(&canvas);
+  return owned ? &owned->Image() : nullptr;
+}
+
 Bitmap CanvasImage(Canvas& imageCanvas) {
-  auto* owned = dynamic_cast<OwnedImageCanvas*>(&imageCanvas);
-  return owned ? qt::FromQImage(owned->Image()) : Bitmap();
+  const QImage* image = qt::ImageCanvasSurface(imageCanvas);
+  return image ? qt::FromQImage(*image) : Bitmap();
 }
 
 void SetScrollBar(int number, bool vertical, int minimum, int maximum, int position, bool visible) {
