@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "VerbRuns.h"
 #include "cli/ChartCommand.h"
 #include "cli/DerivedCommands.h"
 #include "cli/RenderCommand.h"
@@ -33,25 +34,9 @@ namespace fs = std::filesystem;
 constexpr double kExactDeg = 1e-9;
 constexpr double kArcSecondDeg = 1.0 / 3600;
 
-struct VerbRun {
-  int status;
-  std::string out, err;
-};
-
-VerbRun Verb(int (*verb)(const std::vector<std::string>&), std::vector<std::string> args) {
-  args.insert(args.end(), {"--program-dir", KESTREL_STAGE_DIR});
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  const int status = verb(args);
-  return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-}
-
-std::vector<std::string> London(std::vector<std::string> more) {
-  std::vector<std::string> args = {"--date", "15 10 1990", "--time", "14 30", "--lat", "51 32N", "--lon",
-                                   "000 05W", "--dst", "1", "--zone", "0W", "--name", "John Smith"};
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
+using kestrel_test::London;
+using kestrel_test::Verb;
+using kestrel_test::VerbRun;
 
 std::vector<std::string> WithPartner(std::vector<std::string> more) {
   std::vector<std::string> args =
