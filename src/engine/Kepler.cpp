@@ -34,12 +34,16 @@ std::array<KeplerSolution, 2> SolveKeplerPair(const KeplerPair& meanAnomaly, con
   for (int step = 0; step < kKeplerStepLimit && !(done[0] && done[1]); ++step) {
     for (std::size_t i = 0; i < 2; ++i) {
       if (done[i]) continue;
-      const double d = e[i] - eccentricity[i] * std::sin(e[i]) - meanAnomaly[i];
+      // The sine and cosine taken together: one call of the pair costs less
+      // than the two apart, even when the cosine goes unused.
+      const double sinE = std::sin(e[i]);
+      const double cosE = std::cos(e[i]);
+      const double d = e[i] - eccentricity[i] * sinE - meanAnomaly[i];
       if (std::fabs(d) <= tolerance || std::isnan(d)) {
         done[i] = true;
         continue;
       }
-      e[i] -= d / (1.0 - eccentricity[i] * std::cos(e[i]));
+      e[i] -= d / (1.0 - eccentricity[i] * cosE);
     }
   }
   std::array<KeplerSolution, 2> out{};
