@@ -5,54 +5,6 @@
 
 namespace engine {
 
-double Sign(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
-
-double Fix(double x) { return Sign(x) * std::floor(std::fabs(x)); }
-
-double Floor(double x) { return std::floor(x); }
-
-double HalfFloor(double x) { return Fix(x) + Fix((Sign(x) - 1.0) / 2.0); }
-
-double ToRadians(double degrees) { return degrees * kDegreeFactor; }
-double ToDegrees(double radians) { return radians * kRadianFactor; }
-double ToRadiansExact(double degrees) { return degrees * kRadPerDegExact; }
-double ToDegreesExact(double radians) { return radians * kDegPerRadExact; }
-
-double ArcSine(double x) { return std::atan(x / (std::sqrt(1.0 - x * x) + 1e-20)); }
-double ArcSineRaw(double x) { return std::atan(x / std::sqrt(1.0 - x * x)); }
-double ArcCosineRaw(double x) { return std::atan(std::sqrt(1.0 - x * x) / x); }
-
-double ReduceTwoPi(double x) { return x - Floor(x / kTwoPiChart) * kTwoPiChart; }
-
-double ReduceTwoPiExact(double x) { return x - Floor(x / kTwoPiExact) * kTwoPiExact; }
-
-double TurnsToDegrees(double turns) { return 360.0 * (turns - Floor(turns)); }
-
-double ReduceModulo(double x, double m) { return x - Floor(x / m) * m; }
-
-double NormalizeDegrees(double x) {
-  while (x > 360.0) x -= 360.0;
-  while (x < 0.0) x += 360.0;
-  return x;
-}
-
-double FoldDegreesOnce(double x) {
-  if (x < 0.0) x += 360.0;
-  if (x > 360.0) x -= 360.0;
-  return x;
-}
-
-double FoldTwoPi(double x) {
-  if (x > kTwoPiChart) x -= kTwoPiChart;
-  if (x < 0.0) x += kTwoPiChart;
-  return x;
-}
-
-double DegreesToTurnRadians(double degrees) {
-  const double wholeTurns = Floor(std::fabs(degrees) / 360.0);
-  return (degrees - Sign(degrees) * wholeTurns * 360.0) * kDegreeFactor;
-}
-
 double Atan2Degrees(double y, double x) {
   if (x == 0.0) x = 1e-6;
   double a = ToDegrees(std::atan(y / x));

@@ -7,6 +7,8 @@
 // Every function is pure; angles are doubles, trigonometric arguments radians.
 #pragma once
 
+#include <cmath>
+
 namespace engine {
 
 // The chart engine's ten-digit factors.
@@ -21,46 +23,62 @@ inline constexpr double kTwoPiExact = 2.0 * kPiExact;
 inline constexpr double kRadPerDegExact = kPiExact / 180.0;
 inline constexpr double kDegPerRadExact = 180.0 / kPiExact;
 
+// Sign of x: -1, 0 or +1.
+inline double Sign(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
 // Truncation toward zero: sign(x) * floor(abs(x)).
-double Fix(double x);
+inline double Fix(double x) { return Sign(x) * std::floor(std::fabs(x)); }
 // Largest whole number <= x.
-double Floor(double x);
+inline double Floor(double x) { return std::floor(x); }
 // Fix(x) + Fix((sign(x) - 1) / 2): floor(x) except that a negative whole
 // number n gives n - 1; HalfFloor(0) is 0.
-double HalfFloor(double x);
-// Sign of x: -1, 0 or +1.
-double Sign(double x);
+inline double HalfFloor(double x) { return Fix(x) + Fix((Sign(x) - 1.0) / 2.0); }
 
-double ToRadians(double degrees);        // x * 0.01745329252
-double ToDegrees(double radians);        // x * 57.29577951
-double ToRadiansExact(double degrees);   // x * pi/180
-double ToDegreesExact(double radians);   // x * 180/pi
+// Degrees and radians with the chart factors and with the exact ones.
+inline double ToRadians(double degrees) { return degrees * kDegreeFactor; }
+inline double ToDegrees(double radians) { return radians * kRadianFactor; }
+inline double ToRadiansExact(double degrees) { return degrees * kRadPerDegExact; }
+inline double ToDegreesExact(double radians) { return radians * kDegPerRadExact; }
 
 // arctan(x / (sqrt(1 - x*x) + 1e-20)) in radians; finite at x = +-1.
 // Undefined (NaN) for abs(x) > 1, as the square root is.
-double ArcSine(double x);
+inline double ArcSine(double x) { return std::atan(x / (std::sqrt(1.0 - x * x) + 1e-20)); }
 // arctan(x / sqrt(1 - x*x)), no guard.
-double ArcSineRaw(double x);
+inline double ArcSineRaw(double x) { return std::atan(x / std::sqrt(1.0 - x * x)); }
 // arctan(sqrt(1 - x*x) / x), no guard; correct for x > 0 only.
-double ArcCosineRaw(double x);
+inline double ArcCosineRaw(double x) { return std::atan(std::sqrt(1.0 - x * x) / x); }
 
 // x - Floor(x / 6.283185308) * 6.283185308.
-double ReduceTwoPi(double x);
+inline double ReduceTwoPi(double x) { return x - Floor(x / kTwoPiChart) * kTwoPiChart; }
 // The same with the exact 2 pi: a radian value in 0..2 pi.
-double ReduceTwoPiExact(double x);
+inline double ReduceTwoPiExact(double x) { return x - Floor(x / kTwoPiExact) * kTwoPiExact; }
 // 360 * (turns - Floor(turns)): whole turns removed, degrees 0..360.
-double TurnsToDegrees(double turns);
+inline double TurnsToDegrees(double turns) { return 360.0 * (turns - Floor(turns)); }
 // x - Floor(x / m) * m.
-double ReduceModulo(double x, double m);
+inline double ReduceModulo(double x, double m) { return x - Floor(x / m) * m; }
 // While x > 360 subtract 360, then while x < 0 add 360; 360 stays 360.
-double NormalizeDegrees(double x);
+inline double NormalizeDegrees(double x) {
+  while (x > 360.0) x -= 360.0;
+  while (x < 0.0) x += 360.0;
+  return x;
+}
 // If x < 0 add 360 once, then if x > 360 subtract 360 once.
-double FoldDegreesOnce(double x);
+inline double FoldDegreesOnce(double x) {
+  if (x < 0.0) x += 360.0;
+  if (x > 360.0) x -= 360.0;
+  return x;
+}
 // If x > 6.283185308 subtract it once, then if x < 0 add it once.
-double FoldTwoPi(double x);
+inline double FoldTwoPi(double x) {
+  if (x > kTwoPiChart) x -= kTwoPiChart;
+  if (x < 0.0) x += kTwoPiChart;
+  return x;
+}
 // The remainder of x by 360 keeping the sign of x, times DegreeFactor:
 // a radian value in (-2 pi, 2 pi).
-double DegreesToTurnRadians(double degrees);
+inline double DegreesToTurnRadians(double degrees) {
+  const double wholeTurns = Floor(std::fabs(degrees) / 360.0);
+  return (degrees - Sign(degrees) * wholeTurns * 360.0) * kDegreeFactor;
+}
 // Quadrant arctangent in degrees 0..360 by the chart engine's rule: an exact
 // zero x is replaced by 1e-6; 180 is added when the arctangent is negative
 // and again when y is negative (a negative zero counts as negative in both
