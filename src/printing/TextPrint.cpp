@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 
+#include "model/TypedText.h"
 #include "output/CharacterSet.h"
 #include "platform/FileLines.h"
 #include "platform/Files.h"
@@ -35,19 +36,13 @@ constexpr double kCellHeightPerWidth = 1.8;
 constexpr int kDefaultFontWeight = 500;   // the default text printing font
 constexpr char kDocumentName[] = "TEST";
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A report file deleted after it was shown: its window's lines, each
 // trimmed, then two lines of one blank.
 bool RewriteWindowText(const std::string& hostPath, int n) {
   std::string bytes;
   const auto& lines = services::TextLines[n];
   const std::size_t count = std::min<std::size_t>(lines.size(), output::LineCount[n] + 1u);
-  for (std::size_t i = 0; i < count; ++i) bytes += Trimmed(lines[i]) + "\r\n";
+  for (std::size_t i = 0; i < count; ++i) bytes += chart::TrimBlanks(lines[i]) + "\r\n";
   bytes += " \r\n \r\n";
   return platform::WriteFileAtomic(hostPath, bytes);
 }
@@ -143,7 +138,7 @@ std::vector<std::string> PrintableLines(const std::string& bytes, bool originPro
 
 int DocumentWidthOf(const std::vector<std::string>& lines) {
   std::size_t longest = 0;
-  for (const std::string& line : lines) longest = std::max(longest, Trimmed(line).size());
+  for (const std::string& line : lines) longest = std::max(longest, chart::TrimBlanks(line).size());
   return std::max(kMinimumDocumentWidth, static_cast<int>(longest) + kWidthSlack);
 }
 

@@ -14,6 +14,7 @@
 #include "model/Modes.h"
 #include "model/OrbTables.h"
 #include "model/ProgramData.h"
+#include "model/TypedText.h"
 #include "output/ReportFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
@@ -115,12 +116,6 @@ constexpr int kLowestCpl = 30;
 constexpr int kHighestCpl = 250;
 constexpr int kExclamationIcon = 1;
 
-std::string Trimmed(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 struct PersonControls {
   int label, name, time, male, female;
   int option;  // the person's sex in Synastry.Options; the time box follows it
@@ -151,8 +146,8 @@ int BuildSynastryDialog() {
     platform::AddControl(dialog, {kind, id, text, style, x, y, w, h});
   };
   add(ControlKind::Static, kTitle, "Compatibility Profile", platform::kStyleCentered, 10, 10, 400, 22);
-  AddPerson(dialog, kFirst, Trimmed(chart::ChartLabels[chart::kCurrentName]), 40);
-  AddPerson(dialog, kSecond, Trimmed(chart::ChartLabels[chart::kResidentName]), 108);
+  AddPerson(dialog, kFirst, chart::TrimBlanks(chart::ChartLabels[chart::kCurrentName]), 40);
+  AddPerson(dialog, kSecond, chart::TrimBlanks(chart::ChartLabels[chart::kResidentName]), 108);
   add(ControlKind::Group, kDisplayGroup, "Display Options", 0, 20, 175, 230, 112);
   add(ControlKind::Radio, kDefaultRadio, "Default", platform::kStyleRadioGroup, 35, 198, 200, 24);
   add(ControlKind::Radio, kUserRadio, "User", 0, 35, 224, 200, 24);
@@ -183,7 +178,7 @@ bool StoreRadio(int id) {
 }
 
 std::optional<int> ReadCpl(const std::string& text) {
-  std::string t = Trimmed(text);
+  std::string t = chart::TrimBlanks(text);
   if (t.empty() || t.size() > 4 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   int cpl = std::stoi(t);
@@ -193,8 +188,8 @@ std::optional<int> ReadCpl(const std::string& text) {
 
 // An emptied name field falls back to the chart's name.
 std::string ScriptName(int dialog, int field, int label) {
-  std::string name = Trimmed(platform::ControlText(dialog, field));
-  return name.empty() ? Trimmed(chart::ChartLabels[static_cast<std::size_t>(label)]) : name;
+  std::string name = chart::TrimBlanks(platform::ControlText(dialog, field));
+  return name.empty() ? chart::TrimBlanks(chart::ChartLabels[static_cast<std::size_t>(label)]) : name;
 }
 
 // OK: false (the dialog stays) when the CPL is refused.
@@ -290,7 +285,7 @@ std::string HeaderLine(int p, int q, int a, double orbDeg, const std::string& st
                        "'s " + PointName(q);
   if (Synastry.IncludeOrbInformation)
     header += "   (Orb " + std::to_string(static_cast<int>(std::lround(orbDeg))) + " Deg's)  [" +
-              Trimmed(stars) + "]";
+              chart::TrimBlanks(stars) + "]";
   return header;
 }
 
