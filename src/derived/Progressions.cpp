@@ -112,13 +112,8 @@ double BirthDayNumber() { return DayNumberOf(Progression.SaveTable); }
 // UtFields 1..5 := the moment of day number d, seconds 0, in range.
 void SetUtMoment(double dayNumber) {
   const engine::Moment m = engine::DayNumberToDate(dayNumber);
-  chart::UtTable& ut = Current.UtFields;
-  ut[chart::kUtSeconds] = 0;
-  ut[chart::kHour] = m.hour;
-  ut[chart::kMinute] = m.minute;
-  ut[chart::kDay] = m.day;
-  ut[chart::kMonth] = m.month;
-  ut[chart::kYear] = m.year;
+  Current.UtFields[chart::kUtSeconds] = 0;
+  chart::PutMoment(Current.UtFields, m);
   chart::NormalizeUtDate();
 }
 

@@ -14,12 +14,7 @@ namespace {
 // UtFields 1..5 := the moment's date and time; February of the month
 // lengths in force follows its year.
 void StoreUtDate(const engine::Moment& moment) {
-  UtTable& ut = Current.UtFields;
-  ut[kHour] = moment.hour;
-  ut[kMinute] = moment.minute;
-  ut[kDay] = moment.day;
-  ut[kMonth] = moment.month;
-  ut[kYear] = moment.year;
+  PutMoment(Current.UtFields, moment);
   model::Cast.MonthLengths = engine::MonthLengthsOf(moment.year, model::Cast.MonthLengths);
 }
 
@@ -47,6 +42,14 @@ engine::Moment MomentOf(const UtTable& ut) {
   moment.month = ut[kMonth];
   moment.year = ut[kYear];
   return moment;
+}
+
+void PutMoment(UtTable& ut, const engine::Moment& moment) {
+  ut[kHour] = moment.hour;
+  ut[kMinute] = moment.minute;
+  ut[kDay] = moment.day;
+  ut[kMonth] = moment.month;
+  ut[kYear] = moment.year;
 }
 
 void LocalToUniversal() {

@@ -1,7 +1,8 @@
 // UniversalTime.h: the Current chart's universal time through the engine's
 // calendar.
 //
-// Exports LocalMomentOf and MomentOf (the engine's Moment of a UtFields table) and the two
+// Exports LocalMomentOf, MomentOf (the engine's Moment of a UtFields table)
+// and PutMoment (its inverse), and the two
 // operations the program runs on the Current chart: LocalToUniversal
 // (UtFields 1..5 from BirthFields) and NormalizeUtDate (UtFields minute,
 // hour, day, month and year back into range). Both use the month lengths in
@@ -20,6 +21,10 @@ engine::LocalMoment LocalMomentOf(const BirthTable& birth);
 
 // UtFields 1..5 and 0 as a Moment: hour, minute, seconds, day, month, year.
 engine::Moment MomentOf(const UtTable& ut);
+
+// UtFields 1..5 := the moment's hour, minute, day, month and year; the
+// seconds (UtFields 0) and fields 6..14 are not touched.
+void PutMoment(UtTable& ut, const engine::Moment& moment);
 
 // UtFields 1..5 := the local clock time of BirthFields 1..5 shifted by the
 // daylight saving (BirthFields 13) and the zone (BirthFields 14, its

@@ -184,11 +184,7 @@ std::vector<chart::UtTable> MomentsOf(const std::vector<double>& times) {
   for (double t : times) {
     const engine::Moment m = engine::NormalizeUtDate(engine::DayNumberToDate(t), months);
     ut[chart::kUtSeconds] = 0;
-    ut[chart::kHour] = m.hour;
-    ut[chart::kMinute] = m.minute;
-    ut[chart::kDay] = m.day;
-    ut[chart::kMonth] = m.month;
-    ut[chart::kYear] = m.year;
+    chart::PutMoment(ut, m);
     moments.push_back(ut);
     months = engine::MonthLengthsOf(engine::AstronomicalYear(m.year), months);
   }
