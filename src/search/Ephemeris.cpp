@@ -153,11 +153,7 @@ UtTable RowUt(double t, engine::MonthTable& months) {
   const engine::Moment u = engine::LocalToUniversal(LocalMomentOf(birth), months);
   months = engine::MonthLengthsOf(u.year, months);
   UtTable ut = Current.UtFields;
-  ut[kHour] = u.hour;
-  ut[kMinute] = u.minute;
-  ut[kDay] = u.day;
-  ut[kMonth] = u.month;
-  ut[kYear] = u.year;
+  chart::PutMoment(ut, u);
   months = engine::MonthLengthsOf(engine::AstronomicalYear(u.year), months);
   return ut;
 }
