@@ -117,15 +117,26 @@ bool HasResidentOptions(const std::vector<std::string>& args) {
 
 // The options of the aspect pictures: a mode 1..5, and the Resident chart's
 // options and the overlay only with them.
-bool CheckAspectOptions(const RenderOptions& o, const std::string& mode, bool composite) {
+bool CheckAspectOptions(const RenderOptions& o, const std::string& mode) {
   if (!IsAspectPicture(o.kind)) {
-    // The composite takes its second chart from the --resident- options too.
-    if (!mode.empty() || o.overlayCusps || (HasResidentOptions(o.chartArgs) && !composite))
+    if (!mode.empty() || o.overlayCusps || HasResidentOptions(o.chartArgs))
       return Usage("--mode, --overlay-cusps and --resident-... go with --kind grid or graphic");
     return true;
   }
   if (mode.size() != 1 || mode[0] < '1' || mode[0] > '5') return Usage("--mode takes an aspect mode 1..5");
   if (o.progress.kind != 0) return Usage("--progress-kind goes with --kind chart or planetary");
+  return true;
+}
+
+// The harmonic, composite or return chart drawn instead of the chart.
+bool TakeDerived(RenderOptions& o, const std::string& derivedKind) {
+  if (IsAspectPicture(o.kind)) return Usage("--derived goes with --kind chart, planetary or animation");
+  if (o.progress.kind != 0) return Usage("--derived and --progress-kind name two charts");
+  if (DerivedKindOf(derivedKind) == 0) return Usage("--derived takes harmonic, composite or return");
+  if (!TakeDerivedOptions(o.chartArgs, DerivedKindOf(derivedKind), "render", o.derived)) {
+    std::cerr << kUsage;
+    return false;
+  }
   return true;
 }
 
@@ -167,16 +178,11 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o) {
     return false;
   }
   if (o.natalDisplay && o.progress.kind == 0) return Usage("--natal-display goes with --progress-kind");
-  if (!CheckAspectOptions(o, mode, derivedKind == "composite")) return false;
+  // The derived chart's own options (the composite's --resident- ones
+  // among them) are taken out before the rest are checked.
+  if (!derivedKind.empty() && !TakeDerived(o, derivedKind)) return false;
+  if (!CheckAspectOptions(o, mode)) return false;
   if (IsAspectPicture(o.kind)) o.aspectMode = mode[0] - '0';
-  if (derivedKind.empty()) return true;
-  if (IsAspectPicture(o.kind)) return Usage("--derived goes with --kind chart, planetary or animation");
-  if (o.progress.kind != 0) return Usage("--derived and --progress-kind name two charts");
-  if (DerivedKindOf(derivedKind) == 0) return Usage("--derived takes harmonic, composite or return");
-  if (!TakeDerivedOptions(o.chartArgs, DerivedKindOf(derivedKind), "render", o.derived)) {
-    std::cerr << kUsage;
-    return false;
-  }
   return true;
 }
 
