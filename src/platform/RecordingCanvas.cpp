@@ -1,5 +1,6 @@
 // RecordingCanvas.cpp: the canvas that records primitives for tests.
 #include "platform/Canvas.h"
+#include "platform/HostBackEnd.h"
 
 namespace platform {
 
@@ -82,6 +83,18 @@ void RecordingCanvas::InvertRect(int left, int top, int right, int bottom) {
 
 Bitmap RecordingCanvas::CopyArea(int left, int top, int right, int bottom) {
   return Bitmap(right - left, bottom - top);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+// Cleared at every call, so that drawing into windows that do not exist
+// never piles up.
+Canvas& NullCanvas() {
+  static RecordingCanvas canvas(0, 0);
+  canvas.Clear();
+  return canvas;
 }
 
 }  // namespace platform

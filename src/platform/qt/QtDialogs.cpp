@@ -41,7 +41,7 @@ void QueueControl(int dialog, int id, ControlNotice notice) {
   event.dialog = dialog;
   event.id = id;
   event.notice = notice;
-  qt::Queue(event);
+  PostEvent(event);
 }
 
 // Reports the user's moves into an edit field (mouse, Tab), not the
@@ -77,7 +77,7 @@ class DialogWindow : public QDialog {
     Event event;
     event.kind = EventKind::CloseRequest;
     event.dialog = handle_;
-    qt::Queue(event);
+    PostEvent(event);
   }
   // Enter and Esc are the program's to handle, not the host's.
   void keyPressEvent(QKeyEvent* e) override { e->ignore(); }

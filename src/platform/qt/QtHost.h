@@ -22,8 +22,6 @@ namespace platform::qt {
 inline QString ToQ(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
 inline std::string FromQ(const QString& s) { return s.toLatin1().toStdString(); }
 
-void Queue(const Event& event);
-const std::function<PointerState(int)>& PointerOverride();
 QMainWindow* MainWindow();          // null before CreateMainWindow
 QMdiArea* MdiArea();                // null before CreateMainWindow
 QWidget* DialogParent();            // the main window when it exists

@@ -42,7 +42,7 @@ void AddItem(QMenu* menu, const MenuItem& item) {
     event.kind = EventKind::Command;
     event.window = kMainWindow;
     event.id = id;
-    qt::Queue(event);
+    PostEvent(event);
   });
   actions[id] = action;
 }

@@ -1,9 +1,9 @@
-// QtSystem.cpp: beep, cursor, resources, colours, clock, programs, help,
-// choosers and clipboard on Qt.
+// QtSystem.cpp: the host's own part of System.h on Qt: its beep, widget
+// count and screen depth for the core (HostBackEnd.h), the busy cursor,
+// starting programs, the help viewer, the choosers and the clipboard.
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -12,95 +12,18 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/Files.h"
+#include "platform/HostBackEnd.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
 #include "platform/qt/QtHost.h"
 
 namespace platform {
-
-namespace {
-
-int beeps = 0;
-std::optional<ResourceOverride> resourceOverride;
-std::optional<int> colourOverride;
-std::optional<LocalTime> clockOverride;
-
-// MemAvailable and MemTotal of /proc/meminfo, in bytes.
-std::pair<std::int64_t, std::int64_t> MemoryFigures() {
-  std::ifstream in("/proc/meminfo");
-  std::string key;
-  std::int64_t value = 0, available = 0, total = 0;
-  std::string unit;
-  while (in >> key >> value >> unit) {
-    if (key == "MemAvailable:") available = value * 1024;
-    if (key == "MemTotal:") total = value * 1024;
-  }
-  return {available, total};
-}
-
-// ---- What the program itself can run out of --------------------------------------
-//
-// The free resources are shares of what this program can exhaust, never of
-// the machine's memory (a loaded desktop with little memory available must
-// not refuse the start): System, the file descriptors against their limit;
-// Gdi, the program's own widgets (windows, controls) against a budget;
-// User, the address space against its limit (100 when there is none).
-
-constexpr std::int64_t kWidgetBudget = 20000;
-
-int FreeShare(std::int64_t used, std::int64_t limit) {
-  if (limit <= 0) return 100;
-  if (used >= limit) return 0;
-  return static_cast<int>((limit - used) * 100 / limit);
-}
-
-std::int64_t OpenFileDescriptors() {
-  std::error_code ec;
-  std::int64_t count = 0;
-  for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ec);
-       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-    ++count;
-  return count;
-}
-
-std::int64_t FileDescriptorLimit() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
-  return static_cast<std::int64_t>(limit.rlim_cur);
-}
-
-std::int64_t AddressSpaceLimit() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
-  return static_cast<std::int64_t>(limit.rlim_cur);
-}
-
-// VmSize of /proc/self/status, in bytes.
-std::int64_t AddressSpaceUsed() {
-  std::ifstream in("/proc/self/status");
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("VmSize:", 0) == 0) return std::strtoll(line.c_str() + 7, nullptr, 10) * 1024;
-  }
-  return 0;
-}
-
-}  // namespace
-
-void Beep() {
-  ++beeps;
-  if (QApplication::instance()) QApplication::beep();
-}
-
-int BeepCount() { return beeps; }
 
 void SetBusyCursor(bool busy) {
   if (!QApplication::instance()) return;
@@ -108,49 +31,17 @@ void SetBusyCursor(bool busy) {
   else while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
-std::int64_t FreeMemoryBytes() {
-  if (resourceOverride) return resourceOverride->memoryBytes;
-  return MemoryFigures().first;
+void HostBeep() {
+  if (QApplication::instance()) QApplication::beep();
 }
 
-int FreeResourcePercent(Resource kind) {
-  if (resourceOverride) {
-    switch (kind) {
-      case Resource::System: return resourceOverride->systemPercent;
-      case Resource::Gdi: return resourceOverride->gdiPercent;
-      case Resource::User: return resourceOverride->userPercent;
-    }
-  }
-  switch (kind) {
-    case Resource::System: return FreeShare(OpenFileDescriptors(), FileDescriptorLimit());
-    case Resource::Gdi: return FreeShare(QApplication::instance() ? QApplication::allWidgets().size() : 0, kWidgetBudget);
-    case Resource::User: return FreeShare(AddressSpaceUsed(), AddressSpaceLimit());
-  }
-  return 100;
-}
+std::int64_t HostWidgetCount() { return QApplication::instance() ? QApplication::allWidgets().size() : 0; }
 
-void SetResourceOverride(std::optional<ResourceOverride> figures) { resourceOverride = figures; }
-
-int DisplayColourCount() {
-  if (colourOverride) return *colourOverride;
+int HostScreenDepth() {
   InitHost();
   QScreen* screen = QGuiApplication::primaryScreen();
-  int depth = screen ? screen->depth() : 24;
-  return depth >= 31 ? 1 << 30 : 1 << depth;
+  return screen ? screen->depth() : 24;
 }
-
-bool MonochromeDisplay() { return DisplayColourCount() == 2; }
-
-void SetColourCountOverride(std::optional<int> colours) { colourOverride = colours; }
-
-LocalTime Now() {
-  if (clockOverride) return *clockOverride;
-  QDateTime now = QDateTime::currentDateTime();
-  return {now.date().year(), now.date().month(), now.date().day(),
-          now.time().hour(), now.time().minute(), now.time().second()};
-}
-
-void SetClockOverride(std::optional<LocalTime> moment) { clockOverride = moment; }
 
 bool StartProgram(const std::string& hostPath, const std::vector<std::string>& arguments) {
   QStringList args;

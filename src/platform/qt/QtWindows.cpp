@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/HostBackEnd.h"
 #include "platform/Windows.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtHost.h"
@@ -70,14 +71,14 @@ class ImageView : public QWidget {
     Event event = MakeEvent(EventKind::Key, number_);
     if (e->key() == Qt::Key_Escape) event.key = 27;
     else if (!e->text().isEmpty()) event.key = e->text().toUpper().at(0).toLatin1();
-    if (event.key != 0) qt::Queue(event);
+    if (event.key != 0) PostEvent(event);
   }
   void mousePressEvent(QMouseEvent* e) override {
     Event event = MakeEvent(EventKind::MouseDown, number_);
     event.x = e->position().toPoint().x();
     event.y = e->position().toPoint().y();
     event.leftButton = e->button() == Qt::LeftButton;
-    qt::Queue(event);
+    PostEvent(event);
   }
 
  private:
@@ -117,23 +118,23 @@ class ContentWindow : public QMdiSubWindow {
  protected:
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
-    qt::Queue(MakeEvent(EventKind::CloseRequest, number_));
+    PostEvent(MakeEvent(EventKind::CloseRequest, number_));
   }
   void resizeEvent(QResizeEvent* e) override {
     QMdiSubWindow::resizeEvent(e);
     Layout();
-    if (!quietResize) qt::Queue(MakeEvent(EventKind::Resized, number_));
+    if (!quietResize) PostEvent(MakeEvent(EventKind::Resized, number_));
   }
   void moveEvent(QMoveEvent* e) override {
     QMdiSubWindow::moveEvent(e);
-    if (!quietResize) qt::Queue(MakeEvent(EventKind::Moved, number_));
+    if (!quietResize) PostEvent(MakeEvent(EventKind::Moved, number_));
   }
   void changeEvent(QEvent* e) override {
     QMdiSubWindow::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange) return;
-    if (isMinimized()) qt::Queue(MakeEvent(EventKind::Minimized, number_));
-    else if (isMaximized()) qt::Queue(MakeEvent(EventKind::Maximized, number_));
-    else qt::Queue(MakeEvent(EventKind::Restored, number_));
+    if (isMinimized()) PostEvent(MakeEvent(EventKind::Minimized, number_));
+    else if (isMaximized()) PostEvent(MakeEvent(EventKind::Maximized, number_));
+    else PostEvent(MakeEvent(EventKind::Restored, number_));
   }
 
  private:
@@ -151,7 +152,7 @@ class ContentWindow : public QMdiSubWindow {
         default: event.scroll = ScrollCode::Thumb; break;
       }
       event.scrollPos = bar->sliderPosition();
-      qt::Queue(event);
+      PostEvent(event);
     });
   }
 
@@ -165,7 +166,7 @@ class MainFrame : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
-    qt::Queue(MakeEvent(EventKind::CloseRequest, kMainWindow));
+    PostEvent(MakeEvent(EventKind::CloseRequest, kMainWindow));
   }
 };
 
@@ -184,13 +185,6 @@ ImageView* View(int number) {
   if (number == kToolbarWindow) return strip;
   ContentWindow* w = Content(number);
   return w ? w->View() : nullptr;
-}
-
-// A canvas for windows that do not exist: draws nowhere.
-RecordingCanvas& NullCanvas() {
-  static RecordingCanvas canvas(0, 0);
-  canvas.Clear();
-  return canvas;
 }
 
 }  // namespace
@@ -272,7 +266,7 @@ bool CreateContentWindow(int number, const std::string& caption, int x, int y,
   window->View()->setFocus();   // keys go to the newest window
   window->quietResize = false;
   if (strip && strip->isVisible()) strip->raise();
-  qt::Queue(MakeEvent(EventKind::Paint, number));
+  PostEvent(MakeEvent(EventKind::Paint, number));
   return true;
 }
 
@@ -496,7 +490,7 @@ void SetScrollBar(int number, bool vertical, int minimum, int maximum, int posit
 }
 
 PointerState Pointer(int window) {
-  if (qt::PointerOverride()) return qt::PointerOverride()(window);
+  if (PointerOverride()) return PointerOverride()(window);
   PointerState state;
   state.leftDown = QApplication::mouseButtons() & Qt::LeftButton;
   if (ImageView* view = View(window)) {
