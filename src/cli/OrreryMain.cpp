@@ -20,15 +20,17 @@
 
 namespace {
 
-// orrery-desktop beside the running program (never looked up on PATH).
-std::string DesktopProgramPath() {
+// orrery-desktop beside the running program (never looked up on PATH): in
+// the folder of the executable, or of argv[0] when the system does not say.
+std::string DesktopProgramPath(const char* argv0) {
   std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ((ec ? std::filesystem::path() : self.parent_path()) / "orrery-desktop").string();
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) self = argv0;
+  return (self.parent_path() / "orrery-desktop").string();
 }
 
 int StartDesktopProgram(int argc, char** argv) {
-  const std::string path = DesktopProgramPath();
+  const std::string path = DesktopProgramPath(argv[0]);
   std::vector<char*> args(argv, argv + argc + 1);
   args[0] = const_cast<char*>(path.c_str());
   execv(path.c_str(), args.data());
