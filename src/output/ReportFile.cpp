@@ -17,8 +17,9 @@ namespace {
 
 constexpr int kAsciiKind = model::Id(model::Command::ShowAsciiFile);
 
-// The report being written: open, and every line written so far whole.
-bool reportOpen = false;
+// The report being written, kept open while its lines go out one by one,
+// and whether every line written so far is whole.
+platform::AppendingFile report;
 bool reportWhole = true;
 
 }  // namespace
@@ -38,19 +39,20 @@ bool OpenReportFile() {
   // earlier report, and the new one is made exclusively.
   if (path.empty()) return false;
   platform::RemoveFile(path);
-  reportWhole = platform::CreateNewFile(path);
-  reportOpen = reportWhole;
-  return reportOpen;
+  reportWhole = platform::CreateNewFile(path) && report.Open(path);
+  return reportWhole;
 }
 
-bool ReportFileIsOpen() { return reportOpen; }
+bool ReportFileIsOpen() { return report.IsOpen(); }
 
 void WriteReportLine(std::string_view line) {
-  if (!reportOpen || !reportWhole) return;
-  reportWhole = platform::AppendToFile(ReportPath(), std::string(line) + "\r\n");
+  if (!report.IsOpen() || !reportWhole) return;
+  reportWhole = report.Append(std::string(line) + "\r\n");
 }
 
-void CloseReportFile() { reportOpen = false; }
+void CloseReportFile() {
+  if (!report.Close()) reportWhole = false;
+}
 
 bool ReportFileWhole() { return reportWhole; }
 

@@ -257,19 +257,46 @@ bool WriteFileAtomic(const std::string& hostPath, const std::string& bytes,
 }
 
 bool AppendToFile(const std::string& hostPath, const std::string& bytes, std::string* error) {
-  int fd = -1;
-  off_t before = -1;
+  AppendingFile file;
+  return file.Open(hostPath, error) && file.Append(bytes, error) && file.Close(error);
+}
+
+AppendingFile::~AppendingFile() { Close(); }
+
+bool AppendingFile::Open(const std::string& hostPath, std::string* error) {
+  Close();
   try {
-    fd = Step(hostPath, WriteStep::kOpen, [&] { return open(hostPath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC); });
-    before = lseek(fd, 0, SEEK_END);
-    WriteBlocks(fd, hostPath, bytes);
-    CloseChecked(fd);
+    fd_ = Step(hostPath, WriteStep::kOpen, [&] { return open(hostPath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC); });
   } catch (const StepFailed& failed) {
-    if (fd >= 0) {
-      if (before >= 0) (void)!ftruncate(fd, before);  // back to the last whole append
-      close(fd);
-    }
     if (error) *error = Describe(hostPath, failed.error);
+    return false;
+  }
+  path_ = hostPath;
+  return true;
+}
+
+bool AppendingFile::Append(const std::string& bytes, std::string* error) {
+  if (fd_ < 0) {
+    if (error) *error = Describe(path_, EBADF);
+    return false;
+  }
+  const off_t before = lseek(fd_, 0, SEEK_END);
+  try {
+    WriteBlocks(fd_, path_, bytes);
+  } catch (const StepFailed& failed) {
+    if (before >= 0) (void)!ftruncate(fd_, before);  // back to the last whole append
+    if (error) *error = Describe(path_, failed.error);
+    return false;
+  }
+  return true;
+}
+
+bool AppendingFile::Close(std::string* error) {
+  if (fd_ < 0) return true;
+  try {
+    CloseChecked(fd_);
+  } catch (const StepFailed& failed) {
+    if (error) *error = Describe(path_, failed.error);
     return false;
   }
   return true;

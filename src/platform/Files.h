@@ -62,6 +62,28 @@ bool WriteFileAtomic(const std::string& hostPath, const std::string& bytes,
 bool AppendToFile(const std::string& hostPath, const std::string& bytes,
                   std::string* error = nullptr);
 
+// A file kept open while it grows piece by piece (the report file, written
+// line by line): each Append is what AppendToFile does, without opening the
+// file again for every piece. Open takes a file that exists; after a failed
+// Append the file is cut back to its length before that piece. Close (or
+// the destructor) closes it; Close reports an error the system gives then.
+class AppendingFile {
+ public:
+  AppendingFile() = default;
+  ~AppendingFile();
+  AppendingFile(const AppendingFile&) = delete;
+  AppendingFile& operator=(const AppendingFile&) = delete;
+
+  bool Open(const std::string& hostPath, std::string* error = nullptr);
+  bool Append(const std::string& bytes, std::string* error = nullptr);
+  bool Close(std::string* error = nullptr);
+  bool IsOpen() const { return fd_ >= 0; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
 bool RemoveFile(const std::string& hostPath);
 bool MakeDirectories(const std::string& hostPath);
 

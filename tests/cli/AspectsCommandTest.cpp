@@ -51,13 +51,14 @@ TEST(AspectsCommand, TextModeWritesTheInterpretations) {
   EXPECT_EQ(r.out.find(" SUMMARY:"), std::string::npos) << "the report form has no summary line";
 }
 
-// A text report whose lines cannot all be written (the disk full on the
-// report file's fifth line, or any other failure of an append) fails with
-// the reason instead of printing a cut-off report.
+// A text report whose lines cannot all be written (the report file refused
+// when the report starts, the disk full on its fifth line, or any other
+// failure of a write) fails with the reason instead of printing a cut-off
+// report. The file is opened once for the whole report.
 TEST(AspectsCommand, AReportThatCannotBeWrittenFails) {
   for (kestrel_test::FailurePoint point : kestrel_test::FailurePoints()) {
     if (point.step != platform::WriteStep::kOpen && point.step != platform::WriteStep::kWrite) continue;
-    point.nth = 5;
+    point.nth = point.step == platform::WriteStep::kOpen ? 1 : 5;
     platform::SetWriteFault(platform::FailWrites(
         {.step = point.step, .nth = point.nth, .error = point.error,
          .matches = [](const std::string& path) { return path.find("/temx-") != std::string::npos; }}));

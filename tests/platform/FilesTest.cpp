@@ -174,6 +174,25 @@ TEST_F(FilesTest, AFailedAppendKeepsWhatWasThere) {
   }
 }
 
+// The same for a file kept open: the failed piece alone is cut off, and the
+// pieces after it are appended as usual.
+TEST_F(FilesTest, AFileKeptOpenKeepsEveryWholeAppend) {
+  const std::string path = (root / "DATA" / "Kes8.Dat").string();
+  platform::AppendingFile file;
+  ASSERT_TRUE(file.Open(path));
+  ASSERT_TRUE(file.Append("line 1\r\n"));
+  kestrel_test::FailSavesOf(path, {"second block", platform::WriteStep::kWrite, 2, ENOSPC, "the disk is full"});
+  std::string error;
+  EXPECT_FALSE(file.Append(std::string(2 * platform::kWriteBlockBytes, 'n'), &error));
+  EXPECT_EQ(error, "the disk is full");
+  platform::SetWriteFault(nullptr);
+  EXPECT_TRUE(file.Append("line 2\r\n"));
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(platform::ReadFileBytes(path).value(), "xline 1\r\nline 2\r\n");
+  EXPECT_FALSE(file.Open((root / "DATA" / "missing.dat").string(), &error));
+  EXPECT_FALSE(file.IsOpen());
+}
+
 TEST_F(FilesTest, AWriteIntoAMissingFolderFails) {
   std::string error;
   EXPECT_FALSE(platform::WriteFileAtomic((root / "nowhere" / "f").string(), "x", &error));
