@@ -41,6 +41,7 @@ struct PerturbedOrbit {
   double inclinationDeg;
   double sinInclination;
   double cosInclination;
+  double trueAnomalyFactor;  // of e', for every Kepler solution of the orbit
   PerturbationSums sums;
 };
 
@@ -60,6 +61,7 @@ PerturbedOrbit OrbitOf(const PlanetElementTable& elements, int planet, double t,
   const double i = ToRadiansExact(o.inclinationDeg);
   o.sinInclination = std::sin(i);
   o.cosInclination = std::cos(i);
+  o.trueAnomalyFactor = TrueAnomalyFactor(o.e);
   return o;
 }
 
@@ -85,7 +87,8 @@ Helio HelioOf(const PerturbedOrbit& o, const KeplerSolution& k) {
 }
 
 Helio HelioAt(const PerturbedOrbit& o, double lightTimeDays) {
-  return HelioOf(o, SolveKepler(MeanAnomalyRad(o, lightTimeDays), o.e, kKeplerToleranceRad));
+  return HelioOf(o, SolveKepler(MeanAnomalyRad(o, lightTimeDays), o.e, kKeplerToleranceRad,
+                                o.trueAnomalyFactor));
 }
 
 // HelioAt of two orbits, their Kepler iterations side by side.
@@ -93,7 +96,7 @@ using OrbitPair = std::array<const PerturbedOrbit*, 2>;
 std::array<Helio, 2> HelioPairAt(const OrbitPair& o, const KeplerPair& lightTimeDays) {
   const std::array<KeplerSolution, 2> k = SolveKeplerPair(
       {MeanAnomalyRad(*o[0], lightTimeDays[0]), MeanAnomalyRad(*o[1], lightTimeDays[1])}, {o[0]->e, o[1]->e},
-      kKeplerToleranceRad, {TrueAnomalyFactor(o[0]->e), TrueAnomalyFactor(o[1]->e)});
+      kKeplerToleranceRad, {o[0]->trueAnomalyFactor, o[1]->trueAnomalyFactor});
   return {HelioOf(*o[0], k[0]), HelioOf(*o[1], k[1])};
 }
 
@@ -113,20 +116,34 @@ EpochSun EpochSunAt(double t) {
   return e;
 }
 
-SecondMethodPosition Geocentric(const Helio& h, const EpochSun& es) {
+// The planet's place seen from the Earth, rectangular, astronomical units.
+struct Rectangular {
+  double x, y, z;
+};
+
+Rectangular RectangularOf(const Helio& h, const EpochSun& es) {
   const CompanionSun& sun = es.sun;
   const double l = ToRadiansExact(h.lDeg), b = ToRadiansExact(h.bDeg);
   const double cosB = std::cos(b);
-  const double x = h.r * cosB * std::cos(l) + sun.radiusAu * es.cosLongitude;
-  const double y = h.r * cosB * std::sin(l) + sun.radiusAu * es.sinLongitude;
-  const double z = h.r * std::sin(b);
+  return {h.r * cosB * std::cos(l) + sun.radiusAu * es.cosLongitude,
+          h.r * cosB * std::sin(l) + sun.radiusAu * es.sinLongitude, h.r * std::sin(b)};
+}
+
+double DistanceOf(const Rectangular& g) { return std::sqrt(g.x * g.x + g.y * g.y + g.z * g.z); }
+
+// The Earth-planet distance alone: all that a light-time pass takes of the
+// place before it, without the arctangents of its longitude and latitude.
+double DistanceAu(const Helio& h, const EpochSun& es) { return DistanceOf(RectangularOf(h, es)); }
+
+SecondMethodPosition Geocentric(const Helio& h, const EpochSun& es) {
+  const auto [x, y, z] = RectangularOf(h, es);
   SecondMethodPosition p{};
   p.helioLongitudeDeg = h.lDeg;
   p.helioLatitudeDeg = h.bDeg;
   p.helioRadiusAu = h.r;
   p.longitudeDeg = NormalizeDegrees(ToDegreesExact(std::atan2(y, x)));
   p.latitudeDeg = ToDegreesExact(std::atan2(z, std::hypot(x, y)));
-  p.distanceAu = std::sqrt(x * x + y * y + z * z);
+  p.distanceAu = DistanceOf({x, y, z});
   return p;
 }
 
@@ -211,11 +228,11 @@ SecondMethodPosition GeometricAt(const PlanetElementTable& elements, int k, cons
                                  int lightTimePasses) {
   const int planet = ElementBlock(k);
   const PerturbedOrbit orbit = OrbitOf(elements, planet, epoch.t, epoch.perturbations);
-  SecondMethodPosition p = Geocentric(HelioAt(orbit, 0.0), epoch.sun);
+  Helio h = HelioAt(orbit, 0.0);
   for (int pass = 0; pass < lightTimePasses; ++pass) {
-    p = Geocentric(HelioAt(orbit, kLightDaysPerAu * p.distanceAu), epoch.sun);
+    h = HelioAt(orbit, kLightDaysPerAu * DistanceAu(h, epoch.sun));
   }
-  return p;
+  return Geocentric(h, epoch.sun);
 }
 
 // GeometricAt of one planet at two epochs (the moment and the day before),
@@ -228,12 +245,11 @@ std::array<SecondMethodPosition, 2> GeometricPairAt(const PlanetElementTable& el
                                                OrbitOf(elements, planet, epochs[1]->t, epochs[1]->perturbations)};
   const OrbitPair orbits = {&orbit[0], &orbit[1]};
   std::array<Helio, 2> h = HelioPairAt(orbits, {0.0, 0.0});
-  std::array<SecondMethodPosition, 2> p = {Geocentric(h[0], epochs[0]->sun), Geocentric(h[1], epochs[1]->sun)};
   for (int pass = 0; pass < kLightTimePasses; ++pass) {
-    h = HelioPairAt(orbits, {kLightDaysPerAu * p[0].distanceAu, kLightDaysPerAu * p[1].distanceAu});
-    p = {Geocentric(h[0], epochs[0]->sun), Geocentric(h[1], epochs[1]->sun)};
+    h = HelioPairAt(orbits, {kLightDaysPerAu * DistanceAu(h[0], epochs[0]->sun),
+                             kLightDaysPerAu * DistanceAu(h[1], epochs[1]->sun)});
   }
-  return p;
+  return {Geocentric(h[0], epochs[0]->sun), Geocentric(h[1], epochs[1]->sun)};
 }
 
 // The apparent place (when asked) of a geometric one, with Pluto's offset.
