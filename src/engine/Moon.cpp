@@ -91,11 +91,10 @@ double SumTerms(const std::array<MoonTerm, N>& terms, const MoonMultiples& m) {
 // The Moon: longitude, latitude, the mean node (11) and the node with its
 // main periodic term (19).
 MoonPosition ComputeMoon(const CastFrame& frame, const SunWorkingState& sun) {
-  const double T = frame.T;
   const double d = frame.d;
   const double T2 = frame.T2;
   const double T3 = frame.T3;
-  const double s = 0.005 * std::sin((T - 0.041) * 33.762);
+  const double s = sun.nutationTermDeg;
   const double meanLongitude =
       DegreesToTurnRadians(270.434164 + 13.1763965 * d - 0.001133 * T2 + 0.00000000316 * T3);
   const double perigee =
