@@ -252,18 +252,22 @@ std::array<SecondMethodPosition, 2> GeometricPairAt(const PlanetElementTable& el
   return {Geocentric(h[0], epochs[0]->sun), Geocentric(h[1], epochs[1]->sun)};
 }
 
-// The apparent place (when asked) of a geometric one, with Pluto's offset.
+// The apparent place (when asked) of a geometric one, with Pluto's offset;
+// the declination only when `withDeclination` (the day before serves the
+// motion, which takes its longitude alone).
 ApparentPosition ApparentOf(const SecondMethodPosition& p, int k, const Epoch& epoch, double year,
-                            bool apparent) {
+                            bool apparent, bool withDeclination = true) {
   ApparentPosition out{p.longitudeDeg, 0.0};
   if (apparent) {
     double lambda = ToRadiansExact(p.longitudeDeg);
-    double beta = ToRadiansExact(p.latitudeDeg);
+    const double beta = ToRadiansExact(p.latitudeDeg);
     const double x = ToRadiansExact(epoch.sun.sun.longitudeDeg) - lambda;
     lambda += epoch.nutationRad;
     lambda -= kAberrationRad * std::cos(x) / std::cos(beta);
-    beta -= kAberrationRad * std::sin(x) * std::sin(beta);
-    out.declinationDeg = ToDegreesExact(DeclinationRad(lambda, beta, epoch));
+    if (withDeclination) {
+      const double apparentBeta = beta - kAberrationRad * std::sin(x) * std::sin(beta);
+      out.declinationDeg = ToDegreesExact(DeclinationRad(lambda, apparentBeta, epoch));
+    }
     out.longitudeDeg = ToDegreesExact(lambda);
   }
   if (k == kPluto) out.longitudeDeg += PlutoOffsetDeg(year);
@@ -320,7 +324,7 @@ void SecondMethodPlanets(const Moment& moment, const CastOptions& options, Chart
     out.declination[k] = now.declinationDeg;
     // One day earlier, with the same year's Pluto offset, so that a year
     // boundary of the offset table does not show up as motion.
-    const ApparentPosition before = ApparentOf(geometricBefore, k, epochBefore, year, true);
+    const ApparentPosition before = ApparentOf(geometricBefore, k, epochBefore, year, true, false);
     double diff = now.longitudeDeg - before.longitudeDeg;
     if (diff > 180.0) diff -= 360.0;
     if (diff <= -180.0) diff += 360.0;
