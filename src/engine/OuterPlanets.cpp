@@ -316,26 +316,47 @@ double WithPlutoOffset(int k, double longitudeDeg, double year) {
   return NormalizeDegrees(longitudeDeg);
 }
 
-// The apparent place (when asked) of a geometric one, with Pluto's offset;
-// the declination only when `withDeclination` (the day before serves the
-// motion, which takes its longitude alone).
+// The geometric place in radians, and the Sun's longitude less the planet's
+// (x) for the aberration.
+struct GeometricRad {
+  double lambda, beta, x;
+};
+
+GeometricRad GeometricRadOf(const SecondMethodPosition& p, const Epoch& epoch) {
+  const double lambda = ToRadiansExact(p.longitudeDeg);
+  const double sunLongitude = ToRadiansExact(epoch.sun.sun.longitudeDeg);
+  return {lambda, ToRadiansExact(p.latitudeDeg), sunLongitude - lambda};
+}
+
+// The longitude with nutation and aberration, radians.
+double ApparentLongitudeRad(const GeometricRad& g, const Epoch& epoch) {
+  double lambda = g.lambda;
+  lambda += epoch.nutationRad;
+  lambda -= kAberrationRad * std::cos(g.x) / std::cos(g.beta);
+  return lambda;
+}
+
+// The apparent place (when asked) of a geometric one, with Pluto's offset.
 ApparentPosition ApparentOf(const SecondMethodPosition& p, int k, const Epoch& epoch, double year,
-                            bool apparent, bool withDeclination = true) {
+                            bool apparent) {
   ApparentPosition out{p.longitudeDeg, 0.0};
   if (apparent) {
-    double lambda = ToRadiansExact(p.longitudeDeg);
-    const double beta = ToRadiansExact(p.latitudeDeg);
-    const double x = ToRadiansExact(epoch.sun.sun.longitudeDeg) - lambda;
-    lambda += epoch.nutationRad;
-    lambda -= kAberrationRad * std::cos(x) / std::cos(beta);
-    if (withDeclination) {
-      const double apparentBeta = beta - kAberrationRad * std::sin(x) * std::sin(beta);
-      out.declinationDeg = ToDegreesExact(DeclinationRad(lambda, apparentBeta, epoch));
-    }
+    const GeometricRad g = GeometricRadOf(p, epoch);
+    const double lambda = ApparentLongitudeRad(g, epoch);
+    const double beta = g.beta - kAberrationRad * std::sin(g.x) * std::sin(g.beta);
+    out.declinationDeg = ToDegreesExact(DeclinationRad(lambda, beta, epoch));
     out.longitudeDeg = ToDegreesExact(lambda);
   }
   out.longitudeDeg = WithPlutoOffset(k, out.longitudeDeg, year);
   return out;
+}
+
+// The apparent longitude alone, with Pluto's offset, degrees: the day before
+// serves the motion, which takes no declination, so neither the aberration
+// in latitude nor the sines it needs are worked out.
+double ApparentLongitudeDeg(const SecondMethodPosition& p, int k, const Epoch& epoch, double year) {
+  const double lambda = ApparentLongitudeRad(GeometricRadOf(p, epoch), epoch);
+  return WithPlutoOffset(k, ToDegreesExact(lambda), year);
 }
 
 ApparentPosition LongitudeAt(const PlanetElementTable& elements, int k, const Epoch& epoch,
@@ -371,8 +392,8 @@ void SetApparentPlanet(const PlanetElementTable& elements, int k,
   out.declination[k] = now.declinationDeg;
   // One day earlier, with the same year's Pluto offset, so that a year
   // boundary of the offset table does not show up as motion.
-  const ApparentPosition before = ApparentOf(geometricBefore, k, epochs[1], year, true, false);
-  double diff = now.longitudeDeg - before.longitudeDeg;
+  const double beforeDeg = ApparentLongitudeDeg(geometricBefore, k, epochs[1], year);
+  double diff = now.longitudeDeg - beforeDeg;
   if (diff > 180.0) diff -= 360.0;
   if (diff <= -180.0) diff += 360.0;
   out.motion[k] = diff * kPiExact / 1440.0;
