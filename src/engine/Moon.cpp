@@ -6,6 +6,7 @@
 // terms in seconds of arc.
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/AngleMath.h"
 #include "engine/AngleMultiples.h"
@@ -68,22 +69,27 @@ struct MoonMultiples {
 };
 
 // The sine of mMoon M' + mSun M + nF F + nD D: the imaginary part of the
-// product of the four arguments' e^(i n x).
-double TermSine(const MoonTerm& t, const MoonMultiples& m) {
-  const double c1 = m.mMoon.Cos(t.mMoon), s1 = m.mMoon.Sin(t.mMoon);
-  const double c2 = m.mSun.Cos(t.mSun), s2 = m.mSun.Sin(t.mSun);
-  const double c3 = m.f.Cos(t.nF), s3 = m.f.Sin(t.nF);
-  const double c4 = m.dElong.Cos(t.nD), s4 = m.dElong.Sin(t.nD);
+// product of the four arguments' e^(i n x). The term is a constant, so the
+// places of its multiples are fixed while compiling.
+template <MoonTerm kTerm>
+double TermSine(const MoonMultiples& m) {
+  const double c1 = m.mMoon.Cos(kTerm.mMoon), s1 = m.mMoon.Sin(kTerm.mMoon);
+  const double c2 = m.mSun.Cos(kTerm.mSun), s2 = m.mSun.Sin(kTerm.mSun);
+  const double c3 = m.f.Cos(kTerm.nF), s3 = m.f.Sin(kTerm.nF);
+  const double c4 = m.dElong.Cos(kTerm.nD), s4 = m.dElong.Sin(kTerm.nD);
   const double re12 = c1 * c2 - s1 * s2, im12 = s1 * c2 + c1 * s2;
   const double re34 = c3 * c4 - s3 * s4, im34 = s3 * c4 + c3 * s4;
   return im12 * re34 + re12 * im34;
 }
 
-template <std::size_t N>
-double SumTerms(const std::array<MoonTerm, N>& terms, const MoonMultiples& m) {
-  double sum = 0.0;
-  for (const MoonTerm& t : terms) sum += t.arcsec * TermSine(t, m);
-  return sum;
+// The table's terms summed in table order from 0, as straight-line code.
+template <const auto& kTerms>
+double SumTerms(const MoonMultiples& m) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    double sum = 0.0;
+    ((sum += kTerms[I].arcsec * TermSine<kTerms[I]>(m)), ...);
+    return sum;
+  }(std::make_index_sequence<kTerms.size()>{});
 }
 
 }  // namespace
@@ -91,11 +97,10 @@ double SumTerms(const std::array<MoonTerm, N>& terms, const MoonMultiples& m) {
 // The Moon: longitude, latitude, the mean node (11) and the node with its
 // main periodic term (19).
 MoonPosition ComputeMoon(const CastFrame& frame, const SunWorkingState& sun) {
-  const double T = frame.T;
   const double d = frame.d;
   const double T2 = frame.T2;
   const double T3 = frame.T3;
-  const double s = 0.005 * std::sin((T - 0.041) * 33.762);
+  const double s = sun.nutationTermDeg;
   const double meanLongitude =
       DegreesToTurnRadians(270.434164 + 13.1763965 * d - 0.001133 * T2 + 0.00000000316 * T3);
   const double perigee =
@@ -114,11 +119,11 @@ MoonPosition ComputeMoon(const CastFrame& frame, const SunWorkingState& sun) {
       (node + 0.028507 * std::sin(2.0 * (sun.trueLongitudeRad - node))) / kDegreeFactor);
 
   const MoonMultiples multiples(a);
-  const double sumArcsec = SumTerms(kLongitudeTerms, multiples);
+  const double sumArcsec = SumTerms<kLongitudeTerms>(multiples);
   double longitude = meanLongitude + sumArcsec * kDegreeFactor / 3600.0;
   longitude = FoldTwoPi(FoldTwoPi(longitude));
   out.ecliptic.longitudeRad = longitude;
-  out.ecliptic.latitudeRad = SumTerms(kLatitudeTerms, multiples) * kDegreeFactor / 3600.0;
+  out.ecliptic.latitudeRad = SumTerms<kLatitudeTerms>(multiples) * kDegreeFactor / 3600.0;
   out.longitudeDeg = longitude / kDegreeFactor;
   return out;
 }

@@ -26,6 +26,20 @@ PlanetOrbitPoint PlanetPointOf(const KeplerSolution& k, const PlanetOrbitShape& 
   return {l, psi, lp, r * std::cos(psi)};
 }
 
+// The superior formula, with the sine of z = l' - LE given.
+double SuperiorLongitude(const PlanetOrbitPoint& p, double z, double sinZ, double earthRadiusAu) {
+  const double R = earthRadiusAu;
+  return FoldTwoPi(p.projectedLongitude + std::atan(R * sinZ / (p.projectedRadius - R * std::cos(z))));
+}
+
+// The inferior formula.
+double InferiorLongitude(const PlanetOrbitPoint& p, double z, double earthLongitudeRad,
+                         double earthRadiusAu) {
+  const double rp = p.projectedRadius;
+  const double R = earthRadiusAu;
+  return FoldTwoPi(kPiChart + earthLongitudeRad + std::atan(rp * std::sin(-z) / (R - rp * std::cos(-z))));
+}
+
 }  // namespace
 
 std::array<OrbitPoint, 2> SunFromElements(const MeanAnomalyPair& meanAnomalyRad, double e, double perigeeRad) {
@@ -64,15 +78,16 @@ std::array<PlanetOrbitPoint, 2> PlanetFromElements(const MeanAnomalyPair& meanAn
 double GeocentricLongitude(int k, const PlanetOrbitPoint& p, double earthLongitudeRad,
                            double earthRadiusAu) {
   const double z = p.projectedLongitude - earthLongitudeRad;
-  const double rp = p.projectedRadius;
-  const double R = earthRadiusAu;
-  double lambda;
-  if (k > 4) {
-    lambda = p.projectedLongitude + std::atan(R * std::sin(z) / (rp - R * std::cos(z)));
-  } else {
-    lambda = kPiChart + earthLongitudeRad + std::atan(rp * std::sin(-z) / (R - rp * std::cos(-z)));
-  }
-  return FoldTwoPi(lambda);
+  if (k > 4) return SuperiorLongitude(p, z, std::sin(z), earthRadiusAu);
+  return InferiorLongitude(p, z, earthLongitudeRad, earthRadiusAu);
+}
+
+GeocentricPlace GeocentricPlaceOf(int k, const PlanetOrbitPoint& p, double earthLongitudeRad,
+                                  double earthRadiusAu) {
+  const double z = p.projectedLongitude - earthLongitudeRad;
+  const double sinZ = std::sin(z);
+  if (k > 4) return {SuperiorLongitude(p, z, sinZ, earthRadiusAu), sinZ};
+  return {InferiorLongitude(p, z, earthLongitudeRad, earthRadiusAu), sinZ};
 }
 
 }  // namespace engine

@@ -52,4 +52,14 @@ std::array<PlanetOrbitPoint, 2> PlanetFromElements(const MeanAnomalyPair& meanAn
 double GeocentricLongitude(int k, const PlanetOrbitPoint& p, double earthLongitudeRad,
                            double earthRadiusAu);
 
+// GeocentricLongitude with sin(l' - LE), the sine of the planet's projected
+// longitude less the Earth's, which the planet's latitude takes too: the
+// superior formula has that sine already.
+struct GeocentricPlace {
+  double longitude;
+  double sinFromEarth;
+};
+GeocentricPlace GeocentricPlaceOf(int k, const PlanetOrbitPoint& p, double earthLongitudeRad,
+                                  double earthRadiusAu);
+
 }  // namespace engine

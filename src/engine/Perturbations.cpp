@@ -9,8 +9,10 @@
 // zeta, eta, theta, psi per planet as section B.1 of the reference gives.
 #include "engine/Perturbations.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/AngleMath.h"
 #include "engine/AngleMultiples.h"
@@ -25,17 +27,19 @@ enum class A : unsigned char {
   kTwoSPlusEta, kSPlus3Theta
 };
 
-// A sine or cosine of a whole multiple n of an argument, as its place in the
-// argument's values (PerturbationArguments::AngleValues), or 1.
+// A sine or cosine of a whole multiple n = 1..5 of an argument, as its
+// place in the argument's values (PerturbationArguments::AngleValues), or 1.
 struct Factor {
   int slot;
   A arg;
 };
 
 constexpr int kM = kPerturbationMultiples;
-constexpr Factor Sin(int n, A arg) { return {n + kM, arg}; }
-constexpr Factor Cos(int n, A arg) { return {2 * kM + 1 + n + kM, arg}; }
-constexpr Factor kOne{0, A::kNone};  // A::kNone's values are all 1
+// A multiple outside 1..5 stops the compilation of the table that has it.
+constexpr int Multiple(int n) { return n >= 1 && n <= kM ? n : throw "multiple out of range"; }
+constexpr Factor Sin(int n, A arg) { return {Multiple(n), arg}; }
+constexpr Factor Cos(int n, A arg) { return {kM + 1 + Multiple(n), arg}; }
+constexpr Factor kOne{0, A::kNone};
 
 struct Term {
   const char* id;
@@ -394,119 +398,183 @@ constexpr std::array<Term, 5> kNeptuneRadiusVector{{
     {"NEP.R.05", 1051, 0, 0, Cos(2, A::kTheta), kOne},
 }};
 
-constexpr int kArgumentCount = 14;  // entries of A
+using P = PerturbationArguments;
 
-using AngleValues = PerturbationArguments::AngleValues;
-
-constexpr AngleValues AllOnes() {
-  AngleValues ones{};
-  for (double& v : ones) v = 1.0;
-  return ones;
-}
-constexpr AngleValues kOnes = AllOnes();
-
-// The planet's argument of each entry of A, as the moment's sines and cosines.
-struct Arguments {
-  double nu;
-  std::array<const AngleValues*, kArgumentCount> multiples{};
-};
-
-// Each entry of A as one of the moment's angles, for the planets that use it.
-Arguments ArgumentsFor(int planet, const PerturbationArguments& m) {
-  using P = PerturbationArguments;
-  Arguments a{};
-  a.nu = m.nu;
-  a.multiples[static_cast<int>(A::kNone)] = &kOnes;
-  auto set = [&](A id, int angle) { a.multiples[static_cast<int>(id)] = &m.angles[angle]; };
+// The moment's angle that is entry `id` of A for planet block `planet`.
+constexpr P::Angle AngleOf(int planet, A id) {
   if (planet == kElJupiter || planet == kElSaturn) {
-    set(A::kV, P::kV);
-    set(A::kW, P::kW);
-    set(A::kZeta, P::kQMinusP);
-    set(A::kQ, P::kQ);
-    set(A::kPsi, P::kSMinusQ);
+    switch (id) {
+      case A::kV: return P::kV;
+      case A::kW: return P::kW;
+      case A::kZeta: return P::kQMinusP;
+      case A::kQ: return P::kQ;
+      case A::kPsi: return P::kSMinusQ;
+      default: break;
+    }
   } else if (planet == kElUranus) {
-    set(A::kH, P::kH);
-    set(A::kW, P::kW);
-    set(A::kZeta, P::kSMinusP);
-    set(A::kEta, P::kSMinusQ);
-    set(A::kTheta, P::kGMinusS);
-    set(A::kS, P::kS);
-    set(A::kSPlusEta, P::kSPlusEtaUranus);
-    set(A::kTwoSPlusEta, P::kTwoSPlusEtaUranus);
-    set(A::kSPlus3Theta, P::kSPlus3Theta);
+    switch (id) {
+      case A::kH: return P::kH;
+      case A::kW: return P::kW;
+      case A::kZeta: return P::kSMinusP;
+      case A::kEta: return P::kSMinusQ;
+      case A::kTheta: return P::kGMinusS;
+      case A::kS: return P::kS;
+      case A::kSPlusEta: return P::kSPlusEtaUranus;
+      case A::kTwoSPlusEta: return P::kTwoSPlusEtaUranus;
+      case A::kSPlus3Theta: return P::kSPlus3Theta;
+      default: break;
+    }
+  } else if (planet == kElNeptune) {
+    switch (id) {
+      case A::kH: return P::kH;
+      case A::kZeta: return P::kGMinusP;
+      case A::kEta: return P::kGMinusQ;
+      case A::kTheta: return P::kGMinusS;
+      case A::kG: return P::kG;
+      default: break;
+    }
+  }
+  throw "no such argument for this planet";  // rejected while compiling the tables
+}
+
+// The factor's value at the moment, for a factor other than 1.
+template <Factor kFactor, int kPlanet>
+double FactorValue(const PerturbationArguments& m) {
+  constexpr P::Angle kAngle = AngleOf(kPlanet, kFactor.arg);
+  return m.angles[kAngle][kFactor.slot];
+}
+
+// (c0 + nu (c1 + nu c2)) f1 f2 of one term, each term's operations fixed
+// while compiling. Where c2 is 0, c1 + nu c2 is c1 to the bit (nu is finite
+// for every moment, so nu 0 is a zero, and a zero added to c1, which is not
+// zero, leaves it); where c1 and c2 are both 0 the amplitude is c0 so, and
+// a factor of 1 leaves a product as it is. So each term has the value of
+// the whole formula, with only the operations that could change it.
+template <const auto& kTerms, std::size_t kIndex, int kPlanet>
+double TermValue(const PerturbationArguments& m) {
+  constexpr Term t = kTerms[kIndex];
+  double value;
+  if constexpr (t.c1 == 0.0 && t.c2 == 0.0) {
+    static_assert(t.c0 != 0.0, "a constant term is not zero");
+    value = t.c0;
+  } else if constexpr (t.c2 == 0.0) {
+    value = t.c0 + m.nu * t.c1;
   } else {
-    set(A::kH, P::kH);
-    set(A::kZeta, P::kGMinusP);
-    set(A::kEta, P::kGMinusQ);
-    set(A::kTheta, P::kGMinusS);
-    set(A::kG, P::kG);
+    value = t.c0 + m.nu * (t.c1 + m.nu * t.c2);
   }
-  return a;
+  if constexpr (t.f1.arg != A::kNone) value *= FactorValue<t.f1, kPlanet>(m);
+  if constexpr (t.f2.arg != A::kNone) value *= FactorValue<t.f2, kPlanet>(m);
+  return value;
 }
 
-double FactorValue(const Factor& f, const Arguments& a) {
-  return (*a.multiples[static_cast<int>(f.arg)])[f.slot];
+// The sum of a table's terms in table order, from 0, without a loop over
+// the table: its terms' arguments and coefficients are known while compiling.
+template <const auto& kTerms, int kPlanet>
+double Sum(const PerturbationArguments& m) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    double sum = 0.0;
+    ((sum += TermValue<kTerms, I, kPlanet>(m)), ...);
+    return sum;
+  }(std::make_index_sequence<kTerms.size()>{});
 }
 
+// The largest multiple of the moment's angle `angle` in the terms of planet
+// block `planet`'s table.
 template <std::size_t N>
-double Sum(const std::array<Term, N>& terms, const Arguments& a) {
-  double sum = 0.0;
+constexpr int LargestMultiple(const std::array<Term, N>& terms, int planet, P::Angle angle) {
+  int largest = 0;
   for (const Term& t : terms) {
-    sum += (t.c0 + a.nu * (t.c1 + a.nu * t.c2)) * FactorValue(t.f1, a) * FactorValue(t.f2, a);
+    for (const Factor& f : {t.f1, t.f2}) {
+      if (f.arg == A::kNone || AngleOf(planet, f.arg) != angle) continue;
+      const int n = f.slot <= kM ? f.slot : f.slot - (kM + 1);
+      if (n > largest) largest = n;
+    }
   }
-  return sum;
+  return largest;
+}
+
+// The same over every table of every planet.
+constexpr int LargestMultiple(P::Angle angle) {
+  const int jupiter = std::max({LargestMultiple(kJupiterMeanLongitude, kElJupiter, angle),
+                                LargestMultiple(kJupiterEccentricity, kElJupiter, angle),
+                                LargestMultiple(kJupiterPerihelion, kElJupiter, angle),
+                                LargestMultiple(kJupiterSemiMajorAxis, kElJupiter, angle)});
+  const int saturn = std::max({LargestMultiple(kSaturnMeanLongitude, kElSaturn, angle),
+                               LargestMultiple(kSaturnEccentricity, kElSaturn, angle),
+                               LargestMultiple(kSaturnPerihelion, kElSaturn, angle),
+                               LargestMultiple(kSaturnSemiMajorAxis, kElSaturn, angle),
+                               LargestMultiple(kSaturnHelioLatitude, kElSaturn, angle)});
+  const int uranus = std::max({LargestMultiple(kUranusMeanLongitude, kElUranus, angle),
+                               LargestMultiple(kUranusEccentricity, kElUranus, angle),
+                               LargestMultiple(kUranusPerihelion, kElUranus, angle),
+                               LargestMultiple(kUranusSemiMajorAxis, kElUranus, angle),
+                               LargestMultiple(kUranusHelioLongitude, kElUranus, angle),
+                               LargestMultiple(kUranusHelioLatitude, kElUranus, angle),
+                               LargestMultiple(kUranusRadiusVector, kElUranus, angle)});
+  const int neptune = std::max({LargestMultiple(kNeptuneMeanLongitude, kElNeptune, angle),
+                                LargestMultiple(kNeptuneEccentricity, kElNeptune, angle),
+                                LargestMultiple(kNeptunePerihelion, kElNeptune, angle),
+                                LargestMultiple(kNeptuneSemiMajorAxis, kElNeptune, angle),
+                                LargestMultiple(kNeptuneHelioLongitude, kElNeptune, angle),
+                                LargestMultiple(kNeptuneHelioLatitude, kElNeptune, angle),
+                                LargestMultiple(kNeptuneRadiusVector, kElNeptune, angle)});
+  return std::max({jupiter, saturn, uranus, neptune});
+}
+
+// sin(n x) and cos(n x) of angle `kAngle` for n = 0 up to the largest
+// multiple the terms take of it; the recurrence gives each multiple the
+// same value whatever the largest one is.
+template <P::Angle kAngle>
+void SetAngle(PerturbationArguments& m, double x) {
+  constexpr int kLargest = LargestMultiple(kAngle);
+  static_assert(kLargest >= 1, "every angle of the moment is some term's argument");
+  AngleMultiples<kLargest> multiples;
+  multiples.Set(x);
+  P::AngleValues& v = m.angles[kAngle];
+  for (int n = 0; n <= kLargest; ++n) {
+    v[n] = multiples.sinN[n];
+    v[kM + 1 + n] = multiples.cosN[n];
+  }
 }
 
 }  // namespace
 
-void PerturbationArguments::Set(Angle angle, double x) {
-  AngleMultiples<kM> m;
-  m.Set(x);
-  AngleValues& v = angles[angle];
-  for (int n = -kM; n <= kM; ++n) {
-    v[n + kM] = m.Sin(n);
-    v[2 * kM + 1 + n + kM] = m.Cos(n);
-  }
-}
-
 PerturbationArguments PerturbationArgumentsAt(double t, unsigned planets) {
-  using P = PerturbationArguments;
   const double p = ReduceTwoPi(4.14473 + 52.9691 * t);
   const double q = ReduceTwoPi(4.641118 + 21.32991 * t);
   const double s = ReduceTwoPi(4.250177 + 7.478172 * t);
   const double g = ReduceTwoPi(1.46205 + 3.81337 * t);
   PerturbationArguments m{};
   m.nu = t / 5.0 + 0.1;
-  auto set = [&](P::Angle angle, double x) { m.Set(angle, x); };
   const bool jupiterSaturn = (planets & (PlanetBit(kElJupiter) | PlanetBit(kElSaturn))) != 0;
   const bool uranus = (planets & PlanetBit(kElUranus)) != 0;
   const bool neptune = (planets & PlanetBit(kElNeptune)) != 0;
   // Only the angles the planets' terms use.
   if (jupiterSaturn || uranus) {
-    set(P::kW, 2 * p - 6 * q + 3 * s);
-    set(P::kSMinusQ, s - q);
+    SetAngle<P::kW>(m, 2 * p - 6 * q + 3 * s);
+    SetAngle<P::kSMinusQ>(m, s - q);
   }
   if (jupiterSaturn) {
-    set(P::kV, 5 * q - 2 * p);
-    set(P::kQMinusP, q - p);
-    set(P::kQ, q);
+    SetAngle<P::kV>(m, 5 * q - 2 * p);
+    SetAngle<P::kQMinusP>(m, q - p);
+    SetAngle<P::kQ>(m, q);
   }
   if (uranus || neptune) {
-    set(P::kH, 2 * g - s);
-    set(P::kGMinusS, g - s);
+    SetAngle<P::kH>(m, 2 * g - s);
+    SetAngle<P::kGMinusS>(m, g - s);
   }
   if (uranus) {
     const double eta = s - q, theta = g - s;
-    set(P::kSMinusP, s - p);
-    set(P::kS, s);
-    set(P::kSPlusEtaUranus, s + eta);
-    set(P::kTwoSPlusEtaUranus, 2 * s + eta);
-    set(P::kSPlus3Theta, s + 3 * theta);
+    SetAngle<P::kSMinusP>(m, s - p);
+    SetAngle<P::kS>(m, s);
+    SetAngle<P::kSPlusEtaUranus>(m, s + eta);
+    SetAngle<P::kTwoSPlusEtaUranus>(m, 2 * s + eta);
+    SetAngle<P::kSPlus3Theta>(m, s + 3 * theta);
   }
   if (neptune) {
-    set(P::kGMinusP, g - p);
-    set(P::kGMinusQ, g - q);
-    set(P::kG, g);
+    SetAngle<P::kGMinusP>(m, g - p);
+    SetAngle<P::kGMinusQ>(m, g - q);
+    SetAngle<P::kG>(m, g);
   }
   return m;
 }
@@ -516,41 +584,39 @@ PerturbationSums OuterPerturbations(int planet, double t) {
   return OuterPerturbations(planet, PerturbationArgumentsAt(t, PlanetBit(planet)));
 }
 
-PerturbationSums OuterPerturbations(int planet, const PerturbationArguments& moment) {
+PerturbationSums OuterPerturbations(int planet, const PerturbationArguments& m) {
   PerturbationSums out;
-  if (planet < kElJupiter || planet > kElNeptune) return out;
-  const Arguments a = ArgumentsFor(planet, moment);
   switch (planet) {
     case kElJupiter:
-      out.meanLongitudeDeg = Sum(kJupiterMeanLongitude, a);
-      out.eccentricity1e7 = Sum(kJupiterEccentricity, a);
-      out.perihelionDeg = Sum(kJupiterPerihelion, a);
-      out.semiMajorAxis1e6 = Sum(kJupiterSemiMajorAxis, a);
+      out.meanLongitudeDeg = Sum<kJupiterMeanLongitude, kElJupiter>(m);
+      out.eccentricity1e7 = Sum<kJupiterEccentricity, kElJupiter>(m);
+      out.perihelionDeg = Sum<kJupiterPerihelion, kElJupiter>(m);
+      out.semiMajorAxis1e6 = Sum<kJupiterSemiMajorAxis, kElJupiter>(m);
       break;
     case kElSaturn:
-      out.meanLongitudeDeg = Sum(kSaturnMeanLongitude, a);
-      out.eccentricity1e7 = Sum(kSaturnEccentricity, a);
-      out.perihelionDeg = Sum(kSaturnPerihelion, a);
-      out.semiMajorAxis1e6 = Sum(kSaturnSemiMajorAxis, a);
-      out.helioLatitudeDeg = Sum(kSaturnHelioLatitude, a);
+      out.meanLongitudeDeg = Sum<kSaturnMeanLongitude, kElSaturn>(m);
+      out.eccentricity1e7 = Sum<kSaturnEccentricity, kElSaturn>(m);
+      out.perihelionDeg = Sum<kSaturnPerihelion, kElSaturn>(m);
+      out.semiMajorAxis1e6 = Sum<kSaturnSemiMajorAxis, kElSaturn>(m);
+      out.helioLatitudeDeg = Sum<kSaturnHelioLatitude, kElSaturn>(m);
       break;
     case kElUranus:
-      out.meanLongitudeDeg = Sum(kUranusMeanLongitude, a);
-      out.eccentricity1e7 = Sum(kUranusEccentricity, a);
-      out.perihelionDeg = Sum(kUranusPerihelion, a);
-      out.semiMajorAxis1e6 = Sum(kUranusSemiMajorAxis, a);
-      out.helioLongitudeDeg = Sum(kUranusHelioLongitude, a);
-      out.helioLatitudeDeg = Sum(kUranusHelioLatitude, a);
-      out.radiusVector1e6 = Sum(kUranusRadiusVector, a);
+      out.meanLongitudeDeg = Sum<kUranusMeanLongitude, kElUranus>(m);
+      out.eccentricity1e7 = Sum<kUranusEccentricity, kElUranus>(m);
+      out.perihelionDeg = Sum<kUranusPerihelion, kElUranus>(m);
+      out.semiMajorAxis1e6 = Sum<kUranusSemiMajorAxis, kElUranus>(m);
+      out.helioLongitudeDeg = Sum<kUranusHelioLongitude, kElUranus>(m);
+      out.helioLatitudeDeg = Sum<kUranusHelioLatitude, kElUranus>(m);
+      out.radiusVector1e6 = Sum<kUranusRadiusVector, kElUranus>(m);
       break;
     case kElNeptune:
-      out.meanLongitudeDeg = Sum(kNeptuneMeanLongitude, a);
-      out.eccentricity1e7 = Sum(kNeptuneEccentricity, a);
-      out.perihelionDeg = Sum(kNeptunePerihelion, a);
-      out.semiMajorAxis1e6 = Sum(kNeptuneSemiMajorAxis, a);
-      out.helioLongitudeDeg = Sum(kNeptuneHelioLongitude, a);
-      out.helioLatitudeDeg = Sum(kNeptuneHelioLatitude, a);
-      out.radiusVector1e6 = Sum(kNeptuneRadiusVector, a);
+      out.meanLongitudeDeg = Sum<kNeptuneMeanLongitude, kElNeptune>(m);
+      out.eccentricity1e7 = Sum<kNeptuneEccentricity, kElNeptune>(m);
+      out.perihelionDeg = Sum<kNeptunePerihelion, kElNeptune>(m);
+      out.semiMajorAxis1e6 = Sum<kNeptuneSemiMajorAxis, kElNeptune>(m);
+      out.helioLongitudeDeg = Sum<kNeptuneHelioLongitude, kElNeptune>(m);
+      out.helioLatitudeDeg = Sum<kNeptuneHelioLatitude, kElNeptune>(m);
+      out.radiusVector1e6 = Sum<kNeptuneRadiusVector, kElNeptune>(m);
       break;
     default:
       break;

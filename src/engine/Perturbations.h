@@ -34,12 +34,12 @@ struct PerturbationArguments {
     kV, kW, kQMinusP, kQ, kSMinusQ, kH, kSMinusP, kGMinusS, kS, kSPlusEtaUranus,
     kTwoSPlusEtaUranus, kSPlus3Theta, kGMinusP, kGMinusQ, kG, kAngleCount
   };
-  // Each angle's sin(n x) for n = -5..5, then cos(n x) for n = -5..5.
-  static constexpr int kValueCount = 4 * kPerturbationMultiples + 2;
+  // Each angle's sin(n x) for n = 0..5, then cos(n x) for n = 0..5; only
+  // the multiples that some term takes of the angle are set.
+  static constexpr int kValueCount = 2 * (kPerturbationMultiples + 1);
   using AngleValues = std::array<double, kValueCount>;
   double nu = 0.0;  // t / 5 + 0.1
   std::array<AngleValues, kAngleCount> angles{};
-  void Set(Angle angle, double x);
 };
 
 // The bit of planet block `planet` in the set PerturbationArgumentsAt takes.

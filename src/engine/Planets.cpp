@@ -77,7 +77,8 @@ PlanetPosition ComputePlanet(int k, const CastFrame& frame, const SunWorkingStat
                                             el.semiMajorAxisAu, el.nodeRad, el.inclinationRad);
 
   const auto [now, later] = PlanetFromElements({meanAnomalyRad, meanAnomalyRad + el.threeHourStepRad}, shape);
-  const double lambda1 = GeocentricLongitude(k, now, sun.earthLongitudeRad, sun.earthRadiusAu);
+  const GeocentricPlace place = GeocentricPlaceOf(k, now, sun.earthLongitudeRad, sun.earthRadiusAu);
+  const double lambda1 = place.longitude;
   const double lambda2 =
       GeocentricLongitude(k, later, sun.earthLongitudeLaterRad, sun.earthRadiusLaterAu);
 
@@ -91,8 +92,7 @@ PlanetPosition ComputePlanet(int k, const CastFrame& frame, const SunWorkingStat
   // longitude the ratio loses its balance near opposition and conjunction.
   const double lp = now.projectedLongitude;
   out.ecliptic.latitudeRad = std::atan(now.projectedRadius * std::tan(now.latitude) *
-                                       std::sin(lambda1 - lp) /
-                                       (sun.earthRadiusAu * std::sin(lp - sun.earthLongitudeRad)));
+                                       std::sin(lambda1 - lp) / (sun.earthRadiusAu * place.sinFromEarth));
   out.ecliptic.longitudeRad = longitudeDeg * kDegreeFactor;
   out.longitudeDeg = longitudeDeg;
   return out;

@@ -24,6 +24,7 @@ struct SunWorkingState {
   double earthRadiusAu = 0.0;      // R at the moment
   double earthLongitudeLaterRad = 0.0;  // LE' three hours later
   double earthRadiusLaterAu = 0.0;      // R' three hours later
+  double nutationTermDeg = 0.0;  // s = 0.005 sin W, in the Sun's anomaly and the Moon's node
 };
 
 // A point's ecliptic longitude and latitude, radians, for its declination.

@@ -36,6 +36,7 @@ SunPosition ComputeSun(const CastFrame& frame) {
   sun.earthRadiusAu = now.radius;
   sun.earthLongitudeLaterRad = FoldTwoPi(later.longitude - kPiChart);
   sun.earthRadiusLaterAu = later.radius;
+  sun.nutationTermDeg = s;
 
   out.longitudeDeg = now.longitude / kDegreeFactor;
   out.motionRad = ShorterArc(sun.earthLongitudeRad, sun.earthLongitudeLaterRad);
