@@ -139,17 +139,23 @@ int BuildProfileDialog() {
   return dialog;
 }
 
-// The CPL field as a whole number, or nothing when it is not one in 30..250.
-std::optional<int> ReadCpl(const std::string& text) {
-  std::string t = Trimmed(text);
-  if (t.empty() || t.size() > 4 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  int cpl = std::stoi(t);
-  if (cpl < kLowestCpl || cpl > kHighestCpl) return std::nullopt;
-  return cpl;
-}
 
 }  // namespace
+
+bool AcceptCplField(int dialog, int field) {
+  const std::string t = chart::TrimBlanks(platform::ControlText(dialog, field));
+  const bool digits =
+      !t.empty() && t.size() <= 4 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const int cpl = digits ? std::stoi(t) : 0;
+  if (cpl < kLowestCpl || cpl > kHighestCpl) {
+    platform::Beep();
+    platform::AlertBox(kExclamationIcon, " 30 to 250 CPL", 1, "&OK");
+    platform::SetFocusControl(dialog, field);
+    return false;
+  }
+  model::CPL = static_cast<std::int16_t>(cpl);
+  return true;
+}
 
 std::optional<ProfileOptions> CharacterProfileDialog() {
   int dialog = BuildProfileDialog();
@@ -162,14 +168,7 @@ std::optional<ProfileOptions> CharacterProfileDialog() {
     }
     bool enter = event.id == kCplField && event.notice == platform::ControlNotice::EnterPressed;
     if (event.id != kOk && !enter) return false;
-    std::optional<int> cpl = ReadCpl(platform::ControlText(dialog, kCplField));
-    if (!cpl) {
-      platform::Beep();
-      platform::AlertBox(kExclamationIcon, " 30 to 250 CPL", 1, "&OK");
-      platform::SetFocusControl(dialog, kCplField);
-      return false;
-    }
-    model::CPL = static_cast<std::int16_t>(*cpl);
+    if (!AcceptCplField(dialog, kCplField)) return false;
     ProfileOptions options;
     options.excludeHouses = platform::Checked(dialog, kHousesBox);
     options.excludeAngles = platform::Checked(dialog, kAnglesBox);

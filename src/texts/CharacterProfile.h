@@ -59,6 +59,12 @@ int ScopeIndexFromField(const std::string& fieldText);
 // keeps the dialog open; an accepted CPL is stored in model::CPL.
 std::optional<ProfileOptions> CharacterProfileDialog();
 
+// The CPL field of a profile dialog when OK is pressed: a whole number in
+// 30..250 (blanks around it allowed) is stored in model::CPL and gives true;
+// anything else beeps, shows " 30 to 250 CPL", puts the focus back into the
+// field and gives false, so that the dialog stays open.
+bool AcceptCplField(int dialog, int field);
+
 // What the aspect test found between two longitudes: the aspect number
 // (0 none) and its orb distance in degrees.
 struct ProfileAspectHit {

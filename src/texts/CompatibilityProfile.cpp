@@ -112,8 +112,6 @@ enum SynastryControl : int {
 
 constexpr int kDialogWidth = 420;
 constexpr int kDialogHeight = 345;
-constexpr int kLowestCpl = 30;
-constexpr int kHighestCpl = 250;
 constexpr int kExclamationIcon = 1;
 
 struct PersonControls {
@@ -177,15 +175,6 @@ bool StoreRadio(int id) {
   }
 }
 
-std::optional<int> ReadCpl(const std::string& text) {
-  std::string t = chart::TrimBlanks(text);
-  if (t.empty() || t.size() > 4 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  int cpl = std::stoi(t);
-  if (cpl < kLowestCpl || cpl > kHighestCpl) return std::nullopt;
-  return cpl;
-}
-
 // An emptied name field falls back to the chart's name.
 std::string ScriptName(int dialog, int field, int label) {
   std::string name = chart::TrimBlanks(platform::ControlText(dialog, field));
@@ -194,14 +183,7 @@ std::string ScriptName(int dialog, int field, int label) {
 
 // OK: false (the dialog stays) when the CPL is refused.
 bool AcceptSynastryDialog(int dialog) {
-  std::optional<int> cpl = ReadCpl(platform::ControlText(dialog, kCplField));
-  if (!cpl) {
-    platform::Beep();
-    platform::AlertBox(kExclamationIcon, " 30 to 250 CPL", 1, "&OK");
-    platform::SetFocusControl(dialog, kCplField);
-    return false;
-  }
-  model::CPL = static_cast<std::int16_t>(*cpl);
+  if (!AcceptCplField(dialog, kCplField)) return false;
   Synastry.Options[kFirstTimeCorrect] = platform::Checked(dialog, kFirstTime);
   Synastry.Options[kSecondTimeCorrect] = platform::Checked(dialog, kSecondTime);
   Synastry.IncludeOrbInformation = platform::Checked(dialog, kOrbInformation);
