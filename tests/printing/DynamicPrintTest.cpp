@@ -26,6 +26,7 @@
 namespace {
 
 using namespace kestrel_test;
+using printing_test::AnswerPrintDialogs;
 using printing_test::PdfInkShare;
 using printing_test::PdfPages;
 using printing_test::PdfText;
@@ -47,12 +48,7 @@ class DynamicPrintTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(StartProgram(folder));
     ASSERT_TRUE(services::AnyContentWindowOpen()) << "the User chart's window";
-    platform::SetDefaultPrinterOverride(std::nullopt);   // never a real printer
-    platform::SetChooserHook([this](const platform::ChooserRequest& request) -> std::optional<std::string> {
-      EXPECT_EQ(request.kind, platform::ChooserRequest::Kind::Print);
-      ++printDialogs;
-      return pdf.string();
-    });
+    AnswerPrintDialogs(pdf, printDialogs);
   }
   void TearDown() override { StopProgram(); }
 

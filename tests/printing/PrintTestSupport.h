@@ -3,11 +3,19 @@
 // PdfPages (pdfinfo's page count, 0 when the file is not a PDF), PdfText
 // (pdftotext with the layout kept) and PdfInkShare (the share of dark pixels
 // in a part of the first page, rendered by pdftoppm in grey) from Debian's
-// poppler-utils.
+// poppler-utils; and AnswerPrintDialogs, which sends every print to one PDF
+// file and never to a real printer.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
+
+#include "platform/Printer.h"
+#include "platform/Prompts.h"
 
 namespace printing_test {
 
@@ -42,6 +50,18 @@ inline double PdfInkShare(const std::string& path, double x0, double y0, double 
     for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x, ++all)
       dark += static_cast<unsigned char>(pgm[start + static_cast<std::size_t>(y) * width + x]) < maxValue / 2;
   return all == 0 ? 0 : static_cast<double>(dark) / all;
+}
+
+// Answers every print dialog with the file pdf (the dialog's "Print to File
+// (PDF)"), counting the dialogs in shown; both must outlive the answers. The
+// default printer is none, so that no test ever prints on paper.
+inline void AnswerPrintDialogs(const std::filesystem::path& pdf, int& shown) {
+  platform::SetDefaultPrinterOverride(std::nullopt);
+  platform::SetChooserHook([&pdf, &shown](const platform::ChooserRequest& request) -> std::optional<std::string> {
+    EXPECT_EQ(request.kind, platform::ChooserRequest::Kind::Print);
+    ++shown;
+    return pdf.string();
+  });
 }
 
 }  // namespace printing_test

@@ -24,6 +24,7 @@
 namespace {
 
 using namespace kestrel_test;
+using printing_test::AnswerPrintDialogs;
 using printing_test::PdfPages;
 using printing_test::PdfText;
 
@@ -93,12 +94,7 @@ class TextPrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(StartProgram(folder));
-    platform::SetDefaultPrinterOverride(std::nullopt);   // never a real printer
-    platform::SetChooserHook([this](const platform::ChooserRequest& request) -> std::optional<std::string> {
-      EXPECT_EQ(request.kind, platform::ChooserRequest::Kind::Print);
-      ++printDialogs;
-      return pdf.string();
-    });
+    AnswerPrintDialogs(pdf, printDialogs);
   }
   void TearDown() override { StopProgram(); }
 
