@@ -1,5 +1,8 @@
-// Prompts.cpp: storage of the scripted-answer hooks.
+// Prompts.cpp: storage of the scripted-answer hooks, and the alert request
+// both hosts read from an AlertBox call.
 #include "platform/Prompts.h"
+
+#include <sstream>
 
 namespace platform {
 
@@ -20,6 +23,19 @@ void SetChooserHook(std::function<std::optional<std::string>(const ChooserReques
   chooserHook = std::move(hook);
 }
 void SetHelpHook(std::function<void(const std::string&, int)> hook) { helpHook = std::move(hook); }
+
+std::vector<std::string> AlertParts(const std::string& barText) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(barText);
+  while (std::getline(in, part, '|')) parts.push_back(part);
+  if (!barText.empty() && barText.back() == '|') parts.emplace_back();
+  return parts;
+}
+
+AlertRequest AlertRequestOf(int icon, const std::string& text, int defaultButton, const std::string& buttons) {
+  return {icon, text.substr(0, 1000), defaultButton, AlertParts(buttons)};
+}
 
 void ClearPromptHooks() {
   alertHook = nullptr;

@@ -21,6 +21,13 @@ struct AlertRequest {
 // Returns the 1-based button to press.
 void SetAlertHook(std::function<int(const AlertRequest&)> hook);
 
+// The parts of an alert's "|"-separated text or buttons, in order ("a|"
+// gives "a" and ""; "" gives none).
+std::vector<std::string> AlertParts(const std::string& barText);
+// The request an AlertBox call stands for, as every host reads it: the
+// text cut to its first 1,000 characters, the buttons split into parts.
+AlertRequest AlertRequestOf(int icon, const std::string& text, int defaultButton, const std::string& buttons);
+
 // Called after a dialog is shown; the hook may set fields and press buttons
 // (PressControl) through the ordinary dialog calls.
 void SetDialogHook(std::function<void(int dialog, const std::string& caption)> hook);

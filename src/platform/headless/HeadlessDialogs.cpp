@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "platform/Prompts.h"
 
 namespace platform {
 
@@ -18,17 +19,6 @@ namespace {
 
 std::map<int, std::string> captions;
 int lastHandle = 0;
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string::size_type start = 0;
-  for (;;) {
-    const auto end = text.find(separator, start);
-    parts.push_back(text.substr(start, end - start));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
-}
 
 std::string Trimmed(const std::string& line) {
   const auto first = line.find_first_not_of(' ');
@@ -76,8 +66,9 @@ bool ListItemSelected(int, int, int) { return false; }
 void ClickIntoControl(int, int) {}
 void PressControl(int, int, ControlNotice) {}
 
-int AlertBox(int, const std::string& text, int defaultButton, const std::string&) {
-  for (const std::string& line : Split(text.substr(0, 1000), '|')) {
+int AlertBox(int icon, const std::string& text, int defaultButton, const std::string& buttons) {
+  const AlertRequest request = AlertRequestOf(icon, text, defaultButton, buttons);
+  for (const std::string& line : AlertParts(request.text)) {
     const std::string shown = Trimmed(line);
     if (!shown.empty()) std::fprintf(stderr, "orrery: %s\n", shown.c_str());
   }

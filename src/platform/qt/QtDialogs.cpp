@@ -23,7 +23,6 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <map>
-#include <sstream>
 
 #include "platform/Dialogs.h"
 #include "platform/Prompts.h"
@@ -166,15 +165,6 @@ QWidget* MakeControl(int dialog, const ControlSpec& spec, QWidget* parent) {
     }
   }
   return new QWidget(parent);
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) parts.push_back(part);
-  if (!text.empty() && text.back() == separator) parts.emplace_back();
-  return parts;
 }
 
 QMessageBox::Icon ToQIcon(int icon) {
@@ -424,7 +414,7 @@ void PressControl(int dialog, int id, ControlNotice notice) {
 }
 
 int AlertBox(int icon, const std::string& text, int defaultButton, const std::string& buttons) {
-  AlertRequest request{icon, text.substr(0, 1000), defaultButton, Split(buttons, '|')};
+  const AlertRequest request = AlertRequestOf(icon, text, defaultButton, buttons);
   int count = static_cast<int>(request.buttons.size());
   if (const auto& hook = detail::AlertHook()) {
     int chosen = hook(request);
